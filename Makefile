@@ -1,0 +1,39 @@
+# Every target installs what it needs first, so each works on a fresh Debian 12 machine.
+.PHONY: deps build run test test-asan bench accuracy format clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/bin/tarvik-eval
+
+test: build test-asan
+	@scripts/check-format
+	ctest --preset default -j $(JOBS)
+
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	./build-release/bin/tarvik-bench
+
+accuracy: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	/usr/bin/python3 bench/accuracy.py ./build-release/bin/tarvik-accuracy-probe
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan build-release

@@ -1,0 +1,44 @@
+#include "calculator_model.h"
+
+#include "decimal_text.h"
+#include "unit_text.h"
+#include "variables.h"
+
+namespace tarvik {
+
+std::string UpperCaseLetters(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+CalculatorModel::CalculatorModel(ErrorReporter reporter)
+    : engine_(std::make_unique<Engine>(settings, std::move(reporter))) {}
+
+CalculateOutcome CalculatorModel::Calculate(std::string_view inputLine, std::string_view aaText,
+                                            std::string_view bbText, int digits) {
+    CalculateOutcome outcome;
+    outcome.sourceText = UpperCaseLetters(inputLine);
+    const std::string expression = SubstituteVariables(outcome.sourceText, aaText, bbText);
+
+    UnitVector units;
+    engine_->Evaluate(expression, ResultValue, units);
+    if (engine_->ErrorFlag) {
+        outcome.resultText = "Error";
+        return outcome;
+    }
+    outcome.succeeded = true;
+    RoundDigits = static_cast<std::int16_t>(digits);
+    outcome.resultText = FormatGeneral(ResultValue, RoundDigits);
+    if (settings.UseUnits) {
+        outcome.unitsText = FormatUnits(units);
+    }
+    outcome.marker = "=";
+    return outcome;
+}
+
+} // namespace tarvik

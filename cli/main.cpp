@@ -1,0 +1,109 @@
+#include "calculator_model.h"
+#include "options.h"
+#include "unit_text.h"
+
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* Usage =
+    R"(usage: tarvik-eval [--units] [--degrees] [--digits N] [--] [EXPRESSION ...]
+
+Evaluates each EXPRESSION and prints its value, one line each; with no EXPRESSION it reads
+expressions from standard input, one per line.
+
+  --units      use units: show the result's units and refuse sums of different units
+  --degrees    trigonometric functions take and give degrees (default radians)
+  --digits N   significant digits of the value, 6 to 16 (default 12)
+  --           end of options; an expression may then begin with "-"
+  --help       this text
+
+Expressions (letter case and blanks do not matter):
+  numbers      2  1.5E-3  .5  PI; no sign in front of a number except first in a group: -2, 2*(-3)
+  units        a number followed by its units in braces: 9.81{m/sec^2}  1.2{kg*m^2/sec^2}
+               8.31446262{joule/(gmol*TdegK)}  6.02214076E+23{gmol^(-1.0)}  1{NULL}
+  operators    ^ binds tightest, then * and /, then + and -; each level left to right
+  unit rules   * and / combine units, ^ needs a unit-free exponent, + and - need equal units
+  functions    @LN( @LOG10( @EXP( @SIN( @COS( @TAN( @ARCTAN( @ARCSIN( @ARCCOS( @SINH(
+               @COSH( @ROUND( @SQRT( @TDEGFTOTDEGC( @TDEGCTOTDEGF( @TDEGCTOTDEGK(
+               @TDEGFTOTDEGK( @TDEGKTOTDEGC(
+  comments     text in double quotes is ignored: 4046.856{"hectare" m^2}
+
+An undefined or overflowing result (1/0, @LN(0)) shows as 1.7E308. A reported error prints
+"Error" and its message on standard error.
+
+Exit status: 0 every expression gave a value, 1 some gave Error, 2 bad usage.
+)";
+
+// One answer line on stdout; the engine's messages go to stderr as they are reported.
+bool Answer(tarvik::CalculatorModel& model, const std::string& expression, int digits) {
+    try {
+        const auto outcome = model.Calculate(expression, "", "", digits);
+        std::cout << outcome.resultText;
+        if (outcome.succeeded && model.settings.UseUnits) {
+            std::cout << ' ' << outcome.unitsText;
+        }
+        std::cout << '\n';
+        return outcome.succeeded;
+    } catch (const tarvik::InvalidFloat& error) {
+        std::cout << "Error\n";
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const auto parsed = tarvik::ParseEvalOptions({argv + 1, argv + argc});
+    if (!parsed.options) {
+        std::cerr << "tarvik-eval: " << parsed.error << '\n';
+        return 2;
+    }
+    const tarvik::EvalOptions& options = *parsed.options;
+    if (options.help) {
+        std::cout << Usage;
+        return 0;
+    }
+
+    tarvik::CalculatorModel model(
+        [](const std::string& message) { std::cerr << message << std::endl; });
+    model.settings = options.settings;
+
+    bool allSucceeded = true;
+    if (!options.expressions.empty()) {
+        for (const std::string& expression : options.expressions) {
+            allSucceeded = Answer(model, expression, options.digits) && allSucceeded;
+        }
+        return allSucceeded ? 0 : 1;
+    }
+
+    const bool interactive = isatty(STDIN_FILENO) != 0;
+    if (interactive) {
+        std::cout << "Tarvik 2.5: type an expression and press Enter, Ctrl-D to end; "
+                     "tarvik-eval --help explains the language.\n";
+    }
+    std::string line;
+    while (true) {
+        if (interactive) {
+            std::cout << "> " << std::flush;
+        }
+        if (!std::getline(std::cin, line)) {
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        allSucceeded = Answer(model, line, options.digits) && allSucceeded;
+        if (interactive) {
+            std::cout << std::flush;
+        }
+    }
+    if (interactive) {
+        std::cout << '\n';
+    }
+    return allSucceeded ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "settings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+
+struct EvalOptions {
+    EngineSettings settings;
+    int digits = 12;
+    bool help = false;
+    std::vector<std::string> expressions; // none: read standard input
+};
+
+struct OptionsOrError {
+    std::optional<EvalOptions> options;
+    std::string error; // one line, when options is empty
+};
+
+// tarvik-eval [--units] [--degrees] [--digits N] [--] [EXPRESSION ...]
+OptionsOrError ParseEvalOptions(const std::vector<std::string>& arguments);
+
+} // namespace tarvik

@@ -1,0 +1,157 @@
+#include "decimal_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#ifndef _WIN32
+#include <clocale>
+#include <locale.h>
+#endif
+
+namespace tarvik {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// strtold wants a NUL-terminated text; short texts stay on the stack.
+template <typename Convert> auto WithTerminatedCopy(std::string_view text, Convert convert) {
+    constexpr std::size_t small = 128;
+    if (text.size() < small) {
+        std::array<char, small> buffer{};
+        text.copy(buffer.data(), text.size());
+        return convert(buffer.data());
+    }
+    const std::string copy(text);
+    return convert(copy.c_str());
+}
+
+#ifndef _WIN32
+locale_t ClassicLocale() {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return classic;
+}
+#endif
+
+} // namespace
+
+bool IsDecimalNumber(std::string_view text, bool allowSign) {
+    std::size_t i = 0;
+    if (allowSign && i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    int digits = 0;
+    int points = 0;
+    for (; i < text.size() && (IsDigit(text[i]) || text[i] == '.'); ++i) {
+        (text[i] == '.' ? points : digits) += 1;
+    }
+    if (digits == 0 || points > 1) {
+        return false;
+    }
+    if (i == text.size()) {
+        return true;
+    }
+    if (text[i] != 'E' && text[i] != 'e') {
+        return false;
+    }
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    const std::size_t exponentStart = i;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    return i > exponentStart && i == text.size();
+}
+
+Extended DecimalToExtended(std::string_view text) {
+    return WithTerminatedCopy(text, [](const char* s) {
+#ifdef _WIN32
+        return std::strtold(s, nullptr);
+#else
+        return strtold_l(s, nullptr, ClassicLocale());
+#endif
+    });
+}
+
+double DecimalToDouble(std::string_view text) {
+    return WithTerminatedCopy(text, [](const char* s) {
+#ifdef _WIN32
+        return std::strtod(s, nullptr);
+#else
+        return strtod_l(s, nullptr, ClassicLocale());
+#endif
+    });
+}
+
+std::string FormatGeneral(Extended value, int digits) {
+    if (std::isnan(value)) {
+        return "Undefined";
+    }
+    if (std::isinf(value)) {
+        return "Overflow";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    const int n = digits < 1 ? 1 : (digits > 17 ? 17 : digits);
+
+    // "-d.ddde+XXXX": to_chars rounds the exact binary value, ties to even.
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, n - 1);
+    const std::string_view scientific(buffer.data(),
+                                      static_cast<std::size_t>(written.ptr - buffer.data()));
+
+    const bool negative = scientific.front() == '-';
+    const std::size_t ePos = scientific.find('e');
+    std::string significand;
+    for (char c : scientific.substr(0, ePos)) {
+        if (IsDigit(c)) {
+            significand += c;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(scientific.data() + ePos + (scientific[ePos + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+
+    while (significand.size() > 1 && significand.back() == '0') {
+        significand.pop_back();
+    }
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= -5 && exponent <= n - 1) {
+        if (exponent < 0) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += significand;
+        } else {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (significand.size() <= whole) {
+                text += significand;
+                text.append(whole - significand.size(), '0');
+            } else {
+                text += significand.substr(0, whole);
+                text += '.';
+                text += significand.substr(whole);
+            }
+        }
+    } else {
+        text += significand.front();
+        if (significand.size() > 1) {
+            text += '.';
+            text += significand.substr(1);
+        }
+        text += 'E';
+        text += std::to_string(exponent);
+    }
+    return text;
+}
+
+} // namespace tarvik

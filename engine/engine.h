@@ -1,0 +1,70 @@
+#pragma once
+
+#include "extended.h"
+#include "operation.h"
+#include "settings.h"
+#include "unit_vector.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+
+// Receives each composed error text: "Syntax Err at 7:(2.3.4)".
+using ErrorReporter = std::function<void(const std::string&)>;
+
+char EncodeRefDigit(int digit);
+int DecodeRefDigit(char c);
+
+// All state of the expression engine. An evaluation rewrites WorkingText in place, recording
+// each operator, unary minus and function call in the OperationTable and replacing its text by a
+// three-character %-reference; then it runs the operations in order into the ResultTable.
+// Positions are 1-based indexes into WorkingText.
+class Engine {
+  public:
+    static constexpr std::size_t TableSize = 512;
+    static constexpr int MaxOperations = 255;
+
+    Engine(const EngineSettings& settings, ErrorReporter reporter);
+
+    // On an error reported before the run, value and units are left as they were.
+    // Throws InvalidFloat for a unit exponent that is not a number.
+    void Evaluate(std::string_view expression, Extended& value, UnitVector& units);
+
+    void NormaliseExpression(std::string_view expression);
+    int ReadOperand(int start, Operand& operand);
+    int ReduceGroup(int position, Operand& operand);
+    int ReduceLevel(int start, int level, Operand& last);
+    std::string NewReference();
+    void MakeReference(Operand& operand) const;
+    bool MatchKeyword(int position, std::string_view keyword) const;
+    void ReportError(std::string_view message, int position);
+
+    Extended OperandValue(const Operand& operand) const;
+    const UnitVector& OperandUnits(const Operand& operand) const;
+
+    std::string WorkingText;
+    std::array<Operation, TableSize> OperationTable{};
+    std::array<ResultEntry, TableSize> ResultTable{};
+    std::uint8_t OperationCount = 0;
+    std::uint8_t ReferenceCounter = 0;
+    Operand SoleOperand;
+    bool ErrorFlag = false;
+
+  private:
+    char At(int position) const;
+    bool RecordOperation(OpCode opcode, const Operand& a, const Operand& b);
+    void ReplaceText(int first, int last, std::string_view replacement);
+    bool RunOperation(const Operation& operation);
+    bool RunArithmetic(const Operation& operation, ResultEntry& result);
+    bool RunFunction(const Operation& operation, ResultEntry& result);
+    bool Fail(std::string_view message);
+
+    const EngineSettings& settings_;
+    ErrorReporter reporter_;
+};
+
+} // namespace tarvik

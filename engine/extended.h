@@ -1,0 +1,14 @@
+#pragma once
+
+#include <limits>
+
+namespace tarvik {
+
+// Every value the calculator computes is an x87 80-bit extended number.
+using Extended = long double;
+
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "Tarvik needs long double to be the x87 80-bit extended type (64-bit significand); "
+              "build with GCC or Clang on x86, or MinGW-w64 on Windows, not MSVC");
+
+} // namespace tarvik

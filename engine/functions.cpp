@@ -1,0 +1,147 @@
+#include "functions.h"
+
+#include "engine.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::array<FunctionKeyword, 18> Keywords{{
+    {"@LN(", OpCode::Ln},
+    {"@LOG10", OpCode::Log10},
+    {"@EXP(", OpCode::Exp},
+    {"@SIN(", OpCode::Sin},
+    {"@COS(", OpCode::Cos},
+    {"@TAN(", OpCode::Tan},
+    {"@ARCTAN(", OpCode::ArcTan},
+    {"@ARCSIN(", OpCode::ArcSin},
+    {"@ARCCOS(", OpCode::ArcCos},
+    {"@SINH(", OpCode::Sinh},
+    {"@COSH(", OpCode::Cosh},
+    {"@ROUND(", OpCode::Round},
+    {"@SQRT(", OpCode::Sqrt},
+    {"@TDEGFTOTDEGC(", OpCode::FahrenheitToCelsius},
+    {"@TDEGCTOTDEGF(", OpCode::CelsiusToFahrenheit},
+    {"@TDEGCTOTDEGK(", OpCode::CelsiusToKelvin},
+    {"@TDEGFTOTDEGK(", OpCode::FahrenheitToKelvin},
+    {"@TDEGKTOTDEGC(", OpCode::KelvinToCelsius},
+}};
+
+constexpr Extended RadiansPerDegree = std::numbers::pi_v<Extended> / 180;
+constexpr Extended DegreesPerRadian = 180 / std::numbers::pi_v<Extended>;
+constexpr Extended ExponentLimit = 690;
+constexpr Extended TangentLimit = 1e-14L;
+constexpr Extended FahrenheitZero = 32;
+constexpr Extended FahrenheitPerCelsius = 1.8L;
+constexpr Extended KelvinOffset = 273.16L;
+
+UnitVector Label(std::string_view name) {
+    UnitVector units;
+    units.Append(name, 1.0);
+    return units;
+}
+
+} // namespace
+
+std::span<const FunctionKeyword> FunctionTable() {
+    return Keywords;
+}
+
+std::optional<OpCode> FindFunction(const Engine& engine, int position) {
+    for (const FunctionKeyword& entry : Keywords) {
+        if (engine.MatchKeyword(position, entry.keyword)) {
+            return entry.opcode;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsFunction(OpCode opcode) {
+    const auto code = static_cast<int>(opcode);
+    return (code >= 2 && code <= 5) || (code >= 11 && code <= 24);
+}
+
+bool Engine::RunFunction(const Operation& operation, ResultEntry& result) {
+    const Extended x = OperandValue(operation.a);
+    const bool degrees = settings_.angleMode == AngleMode::Degrees;
+    const Extended angle = degrees ? x * RadiansPerDegree : x;
+    const auto inverseAngle = [&](Extended radians, std::string_view radianLabel) {
+        result = degrees ? ResultEntry{radians * DegreesPerRadian, Label("DEG-ANG")}
+                         : ResultEntry{radians, Label(radianLabel)};
+        return true;
+    };
+    const auto plain = [&](Extended value) {
+        result = {value, EmptyUnits};
+        return true;
+    };
+    const auto kelvin = [&](Extended k) {
+        if (k < 0) {
+            return Fail("K<ABS 0");
+        }
+        result = {k, Label("TDEGK")};
+        return true;
+    };
+
+    // Each check runs before its library call: no call sees an argument outside its domain.
+    switch (operation.opcode) {
+    case OpCode::Ln:
+        return x <= 0 ? false : plain(std::log(x));
+    case OpCode::Log10:
+        return x <= 0 ? false : plain(std::log10(x));
+    case OpCode::Exp:
+        return x > ExponentLimit ? false : plain(std::exp(x));
+    case OpCode::Sin:
+        return plain(std::sin(angle));
+    case OpCode::Cos:
+        return plain(std::cos(angle));
+    case OpCode::Tan: {
+        const Extended c = std::cos(angle);
+        return std::fabs(c) < TangentLimit ? false : plain(std::sin(angle) / c);
+    }
+    case OpCode::ArcTan:
+        return inverseAngle(std::atan(x), "RADIANS");
+    case OpCode::ArcSin:
+        return x < -1 || x > 1 ? false : inverseAngle(std::asin(x), "RADIAN");
+    case OpCode::ArcCos:
+        return x < -1 || x > 1 ? false : inverseAngle(std::acos(x), "RADIAN");
+    case OpCode::Sinh:
+        return plain(std::sinh(x));
+    case OpCode::Cosh:
+        return plain(std::cosh(x));
+    case OpCode::Round: {
+        constexpr Extended limit = 9223372036854775808.0L; // 2^63
+        if (!(x >= -limit && x < limit)) {
+            return Fail("Overflow");
+        }
+        result = {static_cast<Extended>(std::llrint(x)), OperandUnits(operation.a)};
+        return true;
+    }
+    case OpCode::Sqrt:
+        if (x < 0) {
+            return false;
+        }
+        result = {std::sqrt(x), ScaleUnits(OperandUnits(operation.a), 0.5)};
+        return true;
+    case OpCode::FahrenheitToCelsius:
+        result = {(x - FahrenheitZero) / FahrenheitPerCelsius, Label("TDEGC")};
+        return true;
+    case OpCode::CelsiusToFahrenheit:
+        result = {x * FahrenheitPerCelsius + FahrenheitZero, Label("TDEGF")};
+        return true;
+    case OpCode::CelsiusToKelvin:
+        return kelvin(x + KelvinOffset);
+    case OpCode::FahrenheitToKelvin:
+        return kelvin((x - FahrenheitZero) / FahrenheitPerCelsius + KelvinOffset);
+    case OpCode::KelvinToCelsius:
+        result = {x - KelvinOffset, Label("TDEGC")};
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace tarvik

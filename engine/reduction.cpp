@@ -1,0 +1,186 @@
+#include "engine.h"
+#include "functions.h"
+
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+
+// The operator chosen for a character at one precedence level: 1 "^", 2 "*" "/", 3 "+" "-".
+std::optional<OpCode> OperatorAtLevel(char c, int level) {
+    switch (level) {
+    case 1:
+        return c == '^' ? std::optional(OpCode::Power) : std::nullopt;
+    case 2:
+        if (c == '*') {
+            return OpCode::Multiply;
+        }
+        return c == '/' ? std::optional(OpCode::Divide) : std::nullopt;
+    default:
+        if (c == '+') {
+            return OpCode::Add;
+        }
+        return c == '-' ? std::optional(OpCode::Subtract) : std::nullopt;
+    }
+}
+
+bool IsOperator(char c) {
+    return c == '^' || c == '*' || c == '/' || c == '+' || c == '-';
+}
+
+} // namespace
+
+void Engine::Evaluate(std::string_view expression, Extended& value, UnitVector& units) {
+    NormaliseExpression(expression);
+    if (ErrorFlag) {
+        return;
+    }
+
+    OperationCount = 0;
+    ReferenceCounter = 0;
+    Operand whole;
+    const int end = ReduceGroup(1, whole);
+    if (!ErrorFlag && static_cast<std::size_t>(end) < WorkingText.size()) {
+        // A ")" closed the outermost group early, as in 1)+(2.
+        ReportError("Syntax Err", end + 1);
+    }
+    if (ErrorFlag) {
+        return;
+    }
+    if (OperationCount == 0) {
+        SoleOperand = whole;
+        value = SoleOperand.value;
+        units = SoleOperand.units;
+        return;
+    }
+
+    for (int i = 0; i < OperationCount; ++i) {
+        if (!RunOperation(OperationTable[static_cast<std::size_t>(i)])) {
+            value = FailureValue;
+            units = EmptyUnits;
+            return;
+        }
+    }
+
+    const ResultEntry& last = ResultTable[static_cast<std::size_t>(ReferenceCounter - 1)];
+    if (std::fabs(last.value) > 1.6e308L) {
+        value = FailureValue;
+        units = EmptyUnits;
+        return;
+    }
+    value = last.value;
+    units = last.units;
+}
+
+int Engine::ReduceGroup(int position, Operand& operand) {
+    if (ErrorFlag) {
+        return position;
+    }
+    int i = position;
+    if (At(position) == '@') {
+        while (At(i) != '(' && static_cast<std::size_t>(i) < WorkingText.size()) {
+            ++i;
+        }
+        if (At(i) != '(') {
+            ReportError("Syntax Err", position);
+            return position;
+        }
+    }
+    const int s = i + 1;
+
+    if (At(s) == '-') {
+        Operand negated;
+        const int end = ReadOperand(s + 1, negated);
+        if (ErrorFlag || !RecordOperation(OpCode::Negate, negated, Operand{})) {
+            return position;
+        }
+        ReplaceText(s, end, NewReference());
+    }
+
+    Operand a;
+    int e = s;
+    for (int level = 1; level <= 3 && !ErrorFlag; ++level) {
+        e = ReduceLevel(s, level, a);
+    }
+    if (ErrorFlag) {
+        return position;
+    }
+
+    if (At(position) == '@') {
+        const auto function = FindFunction(*this, position);
+        if (!function) {
+            ReportError("Function syntax err", position);
+            return position;
+        }
+        if (!RecordOperation(*function, a, Operand{})) {
+            return position;
+        }
+        ReplaceText(position, e + 1, NewReference());
+        MakeReference(a);
+        operand = a;
+        return position + 2;
+    }
+
+    WorkingText.erase(static_cast<std::size_t>(e), 1);
+    WorkingText.erase(static_cast<std::size_t>(position) - 1, 1);
+    operand = a;
+    return e - 1;
+}
+
+int Engine::ReduceLevel(int start, int level, Operand& last) {
+    if (ErrorFlag) {
+        return start;
+    }
+    int s = start;
+    Operand a;
+    int eA = ReadOperand(s, a);
+    if (ErrorFlag) {
+        return start;
+    }
+    while (true) {
+        const char c = At(eA + 1);
+        if (c == ')') {
+            last = a;
+            return eA;
+        }
+        if (!IsOperator(c)) {
+            ReportError("Syntax Err", eA + 1);
+            return start;
+        }
+        const int sB = eA + 2;
+        Operand b;
+        const int eB = ReadOperand(sB, b);
+        if (ErrorFlag) {
+            return start;
+        }
+        const auto opcode = OperatorAtLevel(c, level);
+        if (!opcode) {
+            a = b;
+            s = sB;
+            eA = eB;
+            continue;
+        }
+        if (!RecordOperation(*opcode, a, b)) {
+            return start;
+        }
+        ReplaceText(s, eB, NewReference());
+        MakeReference(a);
+        eA = s + 2;
+    }
+}
+
+bool Engine::RecordOperation(OpCode opcode, const Operand& a, const Operand& b) {
+    if (OperationCount >= MaxOperations) {
+        ReportError("Too many operations", 0);
+        return false;
+    }
+    Operation& operation = OperationTable[OperationCount];
+    operation.opcode = opcode;
+    operation.a = a;
+    operation.b = b;
+    ++OperationCount;
+    return true;
+}
+
+} // namespace tarvik

@@ -1,0 +1,180 @@
+#include "decimal_text.h"
+#include "engine.h"
+#include "unit_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::string_view PiText = "3.1415926535897932";
+
+bool IsNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+} // namespace
+
+char EncodeRefDigit(int digit) {
+    return static_cast<char>(digit <= 9 ? 48 + digit : 64 + digit);
+}
+
+int DecodeRefDigit(char c) {
+    const int code = static_cast<unsigned char>(c);
+    return code <= 57 ? code - 48 : code - 64;
+}
+
+Engine::Engine(const EngineSettings& settings, ErrorReporter reporter)
+    : settings_(settings), reporter_(std::move(reporter)) {}
+
+char Engine::At(int position) const {
+    return position >= 1 && static_cast<std::size_t>(position) <= WorkingText.size()
+               ? WorkingText[static_cast<std::size_t>(position) - 1]
+               : '\0';
+}
+
+void Engine::ReplaceText(int first, int last, std::string_view replacement) {
+    WorkingText.replace(static_cast<std::size_t>(first) - 1,
+                        static_cast<std::size_t>(last - first + 1), replacement);
+}
+
+void Engine::NormaliseExpression(std::string_view expression) {
+    std::string& w = WorkingText;
+    w.assign(expression);
+    for (char& c : w) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    ErrorFlag = false;
+
+    std::erase_if(w, [](char c) { return c == ' ' || c == '='; });
+
+    for (auto pi = w.find("PI"); pi != std::string::npos; pi = w.find("PI", pi)) {
+        w.replace(pi, 2, PiText);
+    }
+
+    // Labels in double quotes are comments.
+    for (auto quote = w.find('"'); quote != std::string::npos; quote = w.find('"', quote)) {
+        const auto partner = w.find('"', quote + 1);
+        if (partner == std::string::npos) {
+            w.erase(0, quote + 1);
+            ReportError("Unbalanced dbl quotes", 0);
+            return;
+        }
+        w.erase(quote, partner - quote + 1);
+    }
+
+    w.insert(w.begin(), '(');
+    w.push_back(')');
+
+    if (std::count(w.begin(), w.end(), '(') != std::count(w.begin(), w.end(), ')')) {
+        ReportError("Unbalanced parens", 1);
+        return;
+    }
+    // References are the engine's own notation; typed ones could name any table entry.
+    if (const auto percent = w.find('%'); percent != std::string::npos) {
+        ReportError("Syntax Err", static_cast<int>(percent) + 1);
+    }
+}
+
+int Engine::ReadOperand(int start, Operand& operand) {
+    const char c = At(start);
+    if (c == '(' || c == '@') {
+        return ReduceGroup(start, operand);
+    }
+    if (c == '%') {
+        operand.kind = OperandKind::Reference;
+        operand.referenceIndex = static_cast<std::uint16_t>(DecodeRefDigit(At(start + 1)) +
+                                                            16 * DecodeRefDigit(At(start + 2)));
+        return start + 2;
+    }
+
+    int p = start;
+    while (IsNumberChar(At(p))) {
+        ++p;
+    }
+    if (At(p) == 'E') {
+        ++p;
+        const char sign = At(p);
+        if (sign == '+' || sign == '-' || (sign >= '0' && sign <= '9')) {
+            ++p;
+            while (At(p) >= '0' && At(p) <= '9') {
+                ++p;
+            }
+        }
+    }
+    const std::string_view number =
+        std::string_view(WorkingText)
+            .substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(p - start));
+    if (!IsDecimalNumber(number, false)) {
+        ReportError("Syntax Err", p);
+        return start - 1;
+    }
+    const Extended value = DecimalToExtended(number);
+    if (!std::isfinite(value)) {
+        ReportError("Overflow", p);
+        return start - 1;
+    }
+
+    int end = p - 1;
+    operand.units = UnitVector{};
+    if (At(p) == '{') {
+        const auto close = WorkingText.find('}', static_cast<std::size_t>(p));
+        if (close == std::string::npos) {
+            ReportError("Syntax Err", p);
+            return start - 1;
+        }
+        const auto units = ParseUnitText(
+            std::string_view(WorkingText)
+                .substr(static_cast<std::size_t>(p), close - static_cast<std::size_t>(p)));
+        if (!units) {
+            ReportError("Too many units", 0);
+            return start - 1;
+        }
+        operand.units = *units;
+        end = static_cast<int>(close) + 1;
+    }
+    operand.kind = OperandKind::Literal;
+    operand.value = value;
+    return end;
+}
+
+std::string Engine::NewReference() {
+    const int n = ReferenceCounter;
+    OperationTable[OperationCount - 1].resultIndex = static_cast<std::uint16_t>(n);
+    ReferenceCounter = static_cast<std::uint8_t>(n + 1);
+    return {'%', EncodeRefDigit(n % 16), EncodeRefDigit(n / 16)};
+}
+
+void Engine::MakeReference(Operand& operand) const {
+    operand.kind = OperandKind::Reference;
+    operand.referenceIndex = static_cast<std::uint16_t>(ReferenceCounter - 1);
+}
+
+bool Engine::MatchKeyword(int position, std::string_view keyword) const {
+    keyword = keyword.substr(0, 35);
+    for (char k : keyword) {
+        if (At(position) != k) {
+            return false;
+        }
+        ++position;
+    }
+    return true;
+}
+
+void Engine::ReportError(std::string_view message, int position) {
+    std::string text(message);
+    text += " at ";
+    text += std::to_string(position);
+    text += ':';
+    text += WorkingText;
+    if (reporter_) {
+        reporter_(text);
+    }
+    ErrorFlag = true;
+}
+
+} // namespace tarvik

@@ -1,0 +1,123 @@
+#include "unit_text.h"
+
+#include "decimal_text.h"
+
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+
+constexpr int ExponentDigits = 11;
+
+std::string_view StripOuterParentheses(std::string_view side) {
+    if (side.empty() || side.front() != '(') {
+        return side;
+    }
+    return side.size() < 2 ? std::string_view{} : side.substr(1, side.size() - 2);
+}
+
+// GMOL^(-1.0) becomes GMOL^-1.0: the first "(", then the first ")" only if a "(" was there.
+std::string RemoveExponentParentheses(std::string_view part) {
+    std::string text(part);
+    if (const auto open = text.find('('); open != std::string::npos) {
+        text.erase(open, 1);
+        if (const auto close = text.find(')'); close != std::string::npos) {
+            text.erase(close, 1);
+        }
+    }
+    return text;
+}
+
+void AppendFactor(std::string& side, const UnitFactor& f, double magnitude) {
+    side += '*';
+    side += f.Name();
+    if (magnitude != 1.0) {
+        side += '^';
+        side += FormatGeneral(magnitude, ExponentDigits);
+    }
+}
+
+} // namespace
+
+InvalidFloat::InvalidFloat(std::string_view exponentText)
+    : std::runtime_error("\"" + std::string(exponentText) + "\" is an invalid float") {}
+
+std::optional<UnitVector> ParseUnitText(std::string_view text) {
+    UnitVector v;
+    if (text == "NULL") {
+        return v;
+    }
+    const auto slash = text.find('/');
+    const std::string_view numerator =
+        StripOuterParentheses(slash == std::string_view::npos ? text : text.substr(0, slash));
+    if (!ParseUnitSide(numerator, false, v)) {
+        return std::nullopt;
+    }
+    if (slash != std::string_view::npos &&
+        !ParseUnitSide(StripOuterParentheses(text.substr(slash + 1)), true, v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+bool ParseUnitSide(std::string_view side, bool negate, UnitVector& v) {
+    while (true) {
+        const auto star = side.find('*');
+        const std::string part = RemoveExponentParentheses(side.substr(0, star));
+
+        // A numerator of just 1 means "no units up here", and ends the side.
+        if (!negate && (part == "1" || part == "1.0")) {
+            return true;
+        }
+
+        const auto caret = part.find('^');
+        double exponent = 1.0;
+        if (caret != std::string::npos) {
+            const std::string_view exponentText = std::string_view(part).substr(caret + 1);
+            if (!IsDecimalNumber(exponentText, true)) {
+                throw InvalidFloat(exponentText);
+            }
+            exponent = DecimalToDouble(exponentText);
+            if (!std::isfinite(exponent)) {
+                throw InvalidFloat(exponentText);
+            }
+        }
+        if (!v.Append(std::string_view(part).substr(0, caret), negate ? -exponent : exponent)) {
+            return false;
+        }
+
+        if (star == std::string_view::npos) {
+            return true;
+        }
+        side.remove_prefix(star + 1);
+    }
+}
+
+std::string FormatUnits(const UnitVector& v) {
+    std::string numerator;
+    std::string denominator;
+    for (const UnitFactor& f : v.Factors()) {
+        if (f.exponent > 0) {
+            AppendFactor(numerator, f, f.exponent);
+        } else if (f.exponent < 0) {
+            AppendFactor(denominator, f, -f.exponent);
+        }
+    }
+    const std::string_view num = numerator.empty() ? "" : std::string_view(numerator).substr(1);
+    const std::string_view den = denominator.empty() ? "" : std::string_view(denominator).substr(1);
+
+    std::string inner;
+    if (v.count == 0 || num == den) {
+        inner = "NULL";
+    } else if (num.empty()) {
+        inner = "1.0/(" + std::string(den) + ")";
+    } else if (den.empty()) {
+        inner = num;
+    } else {
+        inner = std::string(num) + "/(" + std::string(den) + ")";
+    }
+    return "{" + inner + "}";
+}
+
+} // namespace tarvik
