@@ -1,0 +1,52 @@
+#include "calculator_model.h"
+#include "unit_text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvik {
+namespace {
+
+class Calculate : public ::testing::Test {
+protected:
+    std::vector<std::string> messages;
+    CalculatorModel model{[this](const std::string& m) { messages.push_back(m); }};
+};
+
+TEST_F(Calculate, ShowsTheValueWithTheChosenDigitsAndKeepsTheSourceText) {
+    const auto outcome = model.Calculate("2*aa + 1/3", "3", "", 6);
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_EQ(outcome.sourceText, "2*AA + 1/3");
+    EXPECT_EQ(outcome.resultText, "6.33333");
+    EXPECT_EQ(outcome.unitsText, "");
+    EXPECT_EQ(outcome.marker, "=");
+    EXPECT_EQ(model.RoundDigits, 6);
+    EXPECT_EQ(model.ResultValue, 6 + 1 / 3.0L);
+}
+
+TEST_F(Calculate, ShowsUnitsOnlyWhileUseUnitsIsOn) {
+    model.settings.UseUnits = true;
+    EXPECT_EQ(model.Calculate("9.81{m/sec^2}*2{sec}", "", "", 12).unitsText, "{M/(SEC)}");
+    model.settings.UseUnits = false;
+    EXPECT_EQ(model.Calculate("9.81{m/sec^2}*2{sec}", "", "", 12).unitsText, "");
+}
+
+TEST_F(Calculate, AnErrorShowsErrorAndKeepsTheDigits) {
+    model.Calculate("1", "", "", 8);
+    const auto outcome = model.Calculate("2*-3", "", "", 12);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.resultText, "Error");
+    EXPECT_EQ(outcome.unitsText, "");
+    EXPECT_EQ(outcome.marker, "");
+    EXPECT_EQ(model.RoundDigits, 8);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "Syntax Err at 4:(2*-3)");
+}
+
+TEST_F(Calculate, AnInvalidExponentThrowsAndLeavesTheResultValue) {
+    model.Calculate("4", "", "", 12);
+    EXPECT_THROW(model.Calculate("1{m^x}", "", "", 12), InvalidFloat);
+    EXPECT_EQ(model.ResultValue, 4);
+}
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,72 @@
+// Whole evaluations through the Calculate command, from the golden tables in cases/.
+#include "calculator_model.h"
+#include "tsv_cases.h"
+#include "unit_text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvik {
+namespace {
+
+struct ExpressionCase {
+    std::string settings;
+    int digits = 12;
+    std::string expression;
+    std::string result;
+    std::string units;
+    std::string message;
+};
+
+std::vector<ExpressionCase> LoadCases(const std::string& table) {
+    std::vector<ExpressionCase> cases;
+    for (const auto& row : testing::ReadTsv(TARVIK_CASES_DIR "/" + table, 6)) {
+        cases.push_back({row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5]});
+    }
+    return cases;
+}
+
+void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << '[' << c.settings << "] " << c.expression; }
+
+class ExpressionCases : public ::testing::TestWithParam<ExpressionCase> {};
+
+TEST_P(ExpressionCases, ShowsResultUnitsAndMessage) {
+    const ExpressionCase& c = GetParam();
+    std::vector<std::string> messages;
+    CalculatorModel model([&](const std::string& m) { messages.push_back(m); });
+    model.settings.UseUnits = c.settings.find('U') != std::string::npos;
+    model.settings.angleMode =
+        c.settings.find('D') != std::string::npos ? AngleMode::Degrees : AngleMode::Radians;
+
+    std::string result;
+    std::string units;
+    try {
+        const CalculateOutcome outcome = model.Calculate(c.expression, "", "", c.digits);
+        result = outcome.resultText;
+        units = outcome.unitsText;
+        EXPECT_EQ(outcome.marker, outcome.succeeded ? "=" : "");
+    } catch (const InvalidFloat& e) {
+        result = "Error";
+        messages.push_back(e.what());
+    }
+    EXPECT_EQ(result, c.result) << "expression: " << c.expression;
+    EXPECT_EQ(units, c.units) << "expression: " << c.expression;
+    if (c.message.empty()) {
+        EXPECT_TRUE(messages.empty()) << "expression: " << c.expression << "\nmessage: "
+                                      << (messages.empty() ? "" : messages.front());
+    } else {
+        ASSERT_EQ(messages.size(), 1U) << "expression: " << c.expression;
+        EXPECT_EQ(messages.front(), c.message) << "expression: " << c.expression;
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ExpressionCase>& info) {
+    return "row" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, ExpressionCases,
+                         ::testing::ValuesIn(LoadCases("expressions.tsv")), CaseName);
+INSTANTIATE_TEST_SUITE_P(Functions, ExpressionCases,
+                         ::testing::ValuesIn(LoadCases("functions.tsv")), CaseName);
+
+} // namespace
+} // namespace tarvik
