@@ -39,6 +39,35 @@ constexpr Extended FahrenheitZero = 32;
 constexpr Extended FahrenheitPerCelsius = 1.8L;
 constexpr Extended KelvinOffset = 273.16L;
 
+struct SineCosine {
+    Extended sine;
+    Extended cosine;
+};
+
+// Degrees are reduced exactly to [-45, 45] around a multiple of 90 before the conversion to
+// radians, so sin 180 and cos 90 are exactly 0 and results stay within about an ulp.
+SineCosine DegreeSineCosine(Extended degrees) {
+    const Extended remainder = std::fmod(degrees, Extended{360});
+    const Extended quarterTurns = std::nearbyint(remainder / 90);
+    const Extended reduced = remainder - 90 * quarterTurns;
+    const Extended s = std::sin(reduced * RadiansPerDegree);
+    const Extended c = std::cos(reduced * RadiansPerDegree);
+    switch ((static_cast<int>(quarterTurns) % 4 + 4) % 4) {
+    case 1:
+        return {c, -s};
+    case 2:
+        return {-s, -c};
+    case 3:
+        return {-c, s};
+    default:
+        return {s, c};
+    }
+}
+
+SineCosine AngleSineCosine(Extended x, bool degrees) {
+    return degrees ? DegreeSineCosine(x) : SineCosine{std::sin(x), std::cos(x)};
+}
+
 UnitVector Label(std::string_view name) {
     UnitVector units;
     units.Append(name, 1.0);
@@ -68,7 +97,6 @@ bool IsFunction(OpCode opcode) {
 bool Engine::RunFunction(const Operation& operation, ResultEntry& result) {
     const Extended x = OperandValue(operation.a);
     const bool degrees = settings_.angleMode == AngleMode::Degrees;
-    const Extended angle = degrees ? x * RadiansPerDegree : x;
     const auto inverseAngle = [&](Extended radians, std::string_view radianLabel) {
         result = degrees ? ResultEntry{radians * DegreesPerRadian, Label("DEG-ANG")}
                          : ResultEntry{radians, Label(radianLabel)};
@@ -95,12 +123,12 @@ bool Engine::RunFunction(const Operation& operation, ResultEntry& result) {
     case OpCode::Exp:
         return x > ExponentLimit ? false : plain(std::exp(x));
     case OpCode::Sin:
-        return plain(std::sin(angle));
+        return plain(AngleSineCosine(x, degrees).sine);
     case OpCode::Cos:
-        return plain(std::cos(angle));
+        return plain(AngleSineCosine(x, degrees).cosine);
     case OpCode::Tan: {
-        const Extended c = std::cos(angle);
-        return std::fabs(c) < TangentLimit ? false : plain(std::sin(angle) / c);
+        const auto [s, c] = AngleSineCosine(x, degrees);
+        return std::fabs(c) < TangentLimit ? false : plain(s / c);
     }
     case OpCode::ArcTan:
         return inverseAngle(std::atan(x), "RADIANS");

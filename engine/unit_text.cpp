@@ -107,17 +107,18 @@ std::string FormatUnits(const UnitVector& v) {
     const std::string_view num = numerator.empty() ? "" : std::string_view(numerator).substr(1);
     const std::string_view den = denominator.empty() ? "" : std::string_view(denominator).substr(1);
 
-    std::string inner;
+    std::string text = "{";
     if (v.count == 0 || num == den) {
-        inner = "NULL";
+        text += "NULL";
     } else if (num.empty()) {
-        inner = "1.0/(" + std::string(den) + ")";
+        text.append("1.0/(").append(den).append(")");
     } else if (den.empty()) {
-        inner = num;
+        text += num;
     } else {
-        inner = std::string(num) + "/(" + std::string(den) + ")";
+        text.append(num).append("/(").append(den).append(")");
     }
-    return "{" + inner + "}";
+    text += '}';
+    return text;
 }
 
 } // namespace tarvik

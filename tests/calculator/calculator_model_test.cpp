@@ -7,7 +7,7 @@ namespace tarvik {
 namespace {
 
 class Calculate : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> messages;
     CalculatorModel model{[this](const std::string& m) { messages.push_back(m); }};
 };

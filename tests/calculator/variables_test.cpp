@@ -12,7 +12,9 @@ struct SubstitutionCase {
     const char* expected;
 };
 
-void PrintTo(const SubstitutionCase& c, std::ostream* os) { *os << c.source; }
+void PrintTo(const SubstitutionCase& c, std::ostream* os) {
+    *os << c.source;
+}
 
 class Substitution : public ::testing::TestWithParam<SubstitutionCase> {};
 
@@ -24,22 +26,19 @@ TEST_P(Substitution, ReplacesAAThenBB) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Substitution,
-    ::testing::Values(SubstitutionCase{"2*AA", "3", "", "2*3"},
-                      SubstitutionCase{"AAA", "5", "", "5A"},
-                      SubstitutionCase{"AA+BB", "1", "2", "1+2"},
-                      SubstitutionCase{"AA+1", "", "", "AA+1"},
-                      SubstitutionCase{"\"AA\"AA", "7", "", "\"7\"7"},
-                      // AA first: a BB inside AA's text is replaced, an AA inside BB's is not.
-                      SubstitutionCase{"AA", "BB*2", "4", "4*2"},
-                      SubstitutionCase{"BB", "4", "AA*2", "AA*2"},
-                      // Inserted as typed: lower-case letters are not found again.
-                      SubstitutionCase{"AA", "aa+1", "", "aa+1"},
-                      // Searching again from the start joins an inserted A to the rest.
-                      SubstitutionCase{"AAA", "A", "", "A"},
-                      SubstitutionCase{"AAAA", "XA", "", "XXXA"},
-                      // A value naming its own variable is inserted once per occurrence.
-                      SubstitutionCase{"AA*AA", "AA+1", "", "AA+1*AA+1"},
-                      SubstitutionCase{"BB", "1", "(BB)", "(BB)"}));
+    ::testing::Values(
+        SubstitutionCase{"2*AA", "3", "", "2*3"}, SubstitutionCase{"AAA", "5", "", "5A"},
+        SubstitutionCase{"AA+BB", "1", "2", "1+2"}, SubstitutionCase{"AA+1", "", "", "AA+1"},
+        SubstitutionCase{"\"AA\"AA", "7", "", "\"7\"7"},
+        // AA first: a BB inside AA's text is replaced, an AA inside BB's is not.
+        SubstitutionCase{"AA", "BB*2", "4", "4*2"}, SubstitutionCase{"BB", "4", "AA*2", "AA*2"},
+        // Inserted as typed: lower-case letters are not found again.
+        SubstitutionCase{"AA", "aa+1", "", "aa+1"},
+        // Searching again from the start joins an inserted A to the rest.
+        SubstitutionCase{"AAA", "A", "", "A"}, SubstitutionCase{"AAAA", "XA", "", "XXXA"},
+        // A value naming its own variable is inserted once per occurrence.
+        SubstitutionCase{"AA*AA", "AA+1", "", "AA+1*AA+1"},
+        SubstitutionCase{"BB", "1", "(BB)", "(BB)"}));
 
 } // namespace
 } // namespace tarvik

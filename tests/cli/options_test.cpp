@@ -6,8 +6,8 @@ namespace tarvik {
 namespace {
 
 TEST(EvalOptions, ReadsOptionsAnywhereBeforeTheDoubleDash) {
-    const auto parsed = ParseEvalOptions({"1+1", "--units", "--digits", "7", "--degrees", "--",
-                                          "-2^2", "--units", ""});
+    const auto parsed = ParseEvalOptions(
+        {"1+1", "--units", "--digits", "7", "--degrees", "--", "-2^2", "--units", ""});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
     const EvalOptions& o = *parsed.options;
     EXPECT_TRUE(o.settings.UseUnits);

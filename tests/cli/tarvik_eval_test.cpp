@@ -34,8 +34,8 @@ std::string Slurp(const std::filesystem::path& path) {
 }
 
 ProcessRun Eval(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tarvik-eval-test-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tarvik-eval-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in") << input;
     std::string command = Quote(TARVIK_EVAL);

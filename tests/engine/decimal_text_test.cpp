@@ -16,14 +16,16 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " N=" << c.digits; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value << " N=" << c.digits;
+}
 
 class FormatGeneralCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneralCases, WritesTheValue) {
     const FormatCase& c = GetParam();
-    const Extended value = c.value[0] == '-' ? -DecimalToExtended(c.value + 1)
-                                             : DecimalToExtended(c.value);
+    const Extended value =
+        c.value[0] == '-' ? -DecimalToExtended(c.value + 1) : DecimalToExtended(c.value);
     EXPECT_EQ(FormatGeneral(value, c.digits), c.expected) << c.value << " with N=" << c.digits;
 }
 
@@ -35,14 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"1234", 3, "1.23E3"}, FormatCase{"999.7", 3, "1E3"},
         FormatCase{"0.00001", 3, "0.00001"}, FormatCase{"0.000001", 3, "1E-6"},
         FormatCase{"1.7E308", 12, "1.7E308"}, FormatCase{"1.7E308", 6, "1.7E308"},
-        FormatCase{"1.7E308", 16, "1.7E308"}, FormatCase{"0", 12, "0"},
-        FormatCase{"-0", 12, "0"}, FormatCase{"100", 3, "100"}, FormatCase{"1000", 3, "1E3"},
+        FormatCase{"1.7E308", 16, "1.7E308"}, FormatCase{"0", 12, "0"}, FormatCase{"-0", 12, "0"},
+        FormatCase{"100", 3, "100"}, FormatCase{"1000", 3, "1E3"},
         FormatCase{"-1234.5678", 6, "-1234.57"}, FormatCase{"0.000012345", 3, "0.0000123"},
         FormatCase{"1E-4940", 6, "1E-4940"}, FormatCase{"1.5E-7", 12, "1.5E-7"},
         FormatCase{"1E11", 11, "1E11"}, FormatCase{"12345678901", 11, "12345678901"},
         FormatCase{"1E4000", 16, "1E4000"}, FormatCase{"123456789", 17, "123456789"},
-        FormatCase{"1.23456789012345678", 40, "1.2345678901234568"},
-        FormatCase{"1.5", 0, "2"},
+        FormatCase{"1.23456789012345678", 40, "1.2345678901234568"}, FormatCase{"1.5", 0, "2"},
         // Exact binary ties go to the even digit.
         FormatCase{"2.5", 1, "2"}, FormatCase{"3.5", 1, "4"}, FormatCase{"-2.5", 1, "-2"},
         FormatCase{"0.125", 2, "0.12"}, FormatCase{"0.375", 2, "0.38"},
@@ -53,8 +54,8 @@ TEST(DecimalNumber, AcceptsOnlyProperDecimalNumbers) {
     for (const char* good : {"1", "1.5", ".5", "5.", "1E5", "1.5E-3", "1E+05", "1e5"}) {
         EXPECT_TRUE(IsDecimalNumber(good, false)) << good;
     }
-    for (const char* bad : {"", ".", "1.2.3", "E5", "1E", "1E+", "1E-", "1X", "0x10", "INF",
-                            "NAN", "-1", " 1", "1,5"}) {
+    for (const char* bad : {"", ".", "1.2.3", "E5", "1E", "1E+", "1E-", "1X", "0x10", "INF", "NAN",
+                            "-1", " 1", "1,5"}) {
         EXPECT_FALSE(IsDecimalNumber(bad, false)) << bad;
     }
     EXPECT_TRUE(IsDecimalNumber("-1.0", true));

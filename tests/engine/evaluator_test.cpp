@@ -9,7 +9,7 @@ namespace tarvik {
 namespace {
 
 class Evaluator : public ::testing::Test {
-protected:
+  protected:
     EngineSettings settings{.UseUnits = true};
     std::vector<std::string> messages;
     std::unique_ptr<Engine> engine =

@@ -25,7 +25,9 @@ std::vector<ExpressionCase> LoadCases(const std::string& table) {
     return cases;
 }
 
-void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << '[' << c.settings << "] " << c.expression; }
+void PrintTo(const ExpressionCase& c, std::ostream* os) {
+    *os << '[' << c.settings << "] " << c.expression;
+}
 
 class ExpressionCases : public ::testing::TestWithParam<ExpressionCase> {};
 
@@ -51,8 +53,9 @@ TEST_P(ExpressionCases, ShowsResultUnitsAndMessage) {
     EXPECT_EQ(result, c.result) << "expression: " << c.expression;
     EXPECT_EQ(units, c.units) << "expression: " << c.expression;
     if (c.message.empty()) {
-        EXPECT_TRUE(messages.empty()) << "expression: " << c.expression << "\nmessage: "
-                                      << (messages.empty() ? "" : messages.front());
+        EXPECT_TRUE(messages.empty())
+            << "expression: " << c.expression
+            << "\nmessage: " << (messages.empty() ? "" : messages.front());
     } else {
         ASSERT_EQ(messages.size(), 1U) << "expression: " << c.expression;
         EXPECT_EQ(messages.front(), c.message) << "expression: " << c.expression;

@@ -26,8 +26,8 @@ TEST(FunctionTable, TakesTheFirstKeywordTheTextContinuesWith) {
     EngineSettings settings;
     Engine engine(settings, nullptr);
     const std::vector<std::pair<const char*, OpCode>> cases{
-        {"(@SINH(1))", OpCode::Sinh},   {"(@SIN(1))", OpCode::Sin},
-        {"(@COSH(1))", OpCode::Cosh},   {"(@LOG10X(1))", OpCode::Log10},
+        {"(@SINH(1))", OpCode::Sinh},     {"(@SIN(1))", OpCode::Sin},
+        {"(@COSH(1))", OpCode::Cosh},     {"(@LOG10X(1))", OpCode::Log10},
         {"(@ARCCOS(1))", OpCode::ArcCos}, {"(@TDEGFTOTDEGK(1))", OpCode::FahrenheitToKelvin}};
     for (const auto& [text, opcode] : cases) {
         engine.WorkingText = text;

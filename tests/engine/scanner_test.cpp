@@ -8,7 +8,7 @@ namespace tarvik {
 namespace {
 
 class Scanner : public ::testing::Test {
-protected:
+  protected:
     EngineSettings settings;
     std::vector<std::string> messages;
     std::unique_ptr<Engine> engine =

@@ -15,7 +15,9 @@ struct ParseCase {
     Factors expected;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << '{' << c.text << '}'; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '{' << c.text << '}';
+}
 
 class ParseUnitTextCases : public ::testing::TestWithParam<ParseCase> {};
 
@@ -29,15 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ParseUnitTextCases,
     ::testing::Values(
         ParseCase{"1/SEC", {{"SEC", -1}}}, ParseCase{"1*M", {}}, ParseCase{"M*1", {{"M", 1}}},
-        ParseCase{"M/1", {{"M", 1}, {"1", -1}}},
-        ParseCase{"1.00/SEC", {{"1.00", 1}, {"SEC", -1}}},
+        ParseCase{"M/1", {{"M", 1}, {"1", -1}}}, ParseCase{"1.00/SEC", {{"1.00", 1}, {"SEC", -1}}},
         ParseCase{"1.0/SEC", {{"SEC", -1}}},
         ParseCase{"KG/(M*SEC^2)", {{"KG", 1}, {"M", -1}, {"SEC", -2}}},
         ParseCase{"GMOL^(-1.0)", {{"GMOL", -1}}}, ParseCase{"1/SEC^-2", {{"SEC", 2}}},
         ParseCase{"M/S/S", {{"M", 1}, {"S/S", -1}}}, ParseCase{"NULL", {}},
-        ParseCase{"NULL/SEC", {{"NULL", 1}, {"SEC", -1}}},
-        ParseCase{"M*M", {{"M", 1}, {"M", 1}}}, ParseCase{"M^0", {{"M", 0}}},
-        ParseCase{"", {{"", 1}}}, ParseCase{"M**S", {{"M", 1}, {"", 1}, {"S", 1}}},
+        ParseCase{"NULL/SEC", {{"NULL", 1}, {"SEC", -1}}}, ParseCase{"M*M", {{"M", 1}, {"M", 1}}},
+        ParseCase{"M^0", {{"M", 0}}}, ParseCase{"", {{"", 1}}},
+        ParseCase{"M**S", {{"M", 1}, {"", 1}, {"S", 1}}},
         ParseCase{"(JOULE*TDEGF*LBM)/(BTU*TDEGK*KG)",
                   {{"JOULE", 1}, {"TDEGF", 1}, {"LBM", 1}, {"BTU", -1}, {"TDEGK", -1}, {"KG", -1}}},
         ParseCase{"M^0.5*KG^1.5E-1", {{"M", 0.5}, {"KG", 0.15}}},
@@ -56,7 +57,8 @@ TEST(ParseUnitText, ThrowsForAnExponentThatIsNotANumber) {
             (void)ParseUnitText(text);
             ADD_FAILURE() << text << " was accepted";
         } catch (const InvalidFloat& e) {
-            EXPECT_EQ(std::string(e.what()), "\"" + std::string(exponent) + "\" is an invalid float");
+            EXPECT_EQ(std::string(e.what()),
+                      "\"" + std::string(exponent) + "\" is an invalid float");
         }
     }
 }
@@ -66,7 +68,9 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.expected; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.expected;
+}
 
 class FormatUnitsCases : public ::testing::TestWithParam<FormatCase> {};
 

@@ -38,18 +38,16 @@ TEST_P(MergeUnitsCases, CombinesEqualNamesInOrderOfFirstOccurrence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MergeUnitsCases,
-    ::testing::Values(MergeCase{{}, {}, false, {}}, MergeCase{{{"M", 1}}, {{"M", 1}}, true, {}},
-                      MergeCase{{{"M", 1 + 1e-7}}, {{"M", 1}}, true, {}},
-                      MergeCase{{{"M", 1 + 2e-6}}, {{"M", 1}}, true, {{"M", 1 + 2e-6 - 1}}},
-                      MergeCase{{{"M", 1}}, {{"SEC", 2}}, true, {{"M", 1}, {"SEC", -2}}},
-                      MergeCase{{{"KG", 1}, {"M", 1}},
-                                {{"M", -1}, {"SEC", -1}},
-                                false,
-                                {{"KG", 1}, {"SEC", -1}}},
-                      MergeCase{{{"M", 1}, {"M", 1}}, {}, false, {{"M", 2}}},
-                      MergeCase{{}, {{"M", 1}, {"S", 1}, {"M", 1}}, true, {{"M", -2}, {"S", -1}}},
-                      MergeCase{{{"M", 1}}, {{"MM", 1}}, false, {{"M", 1}, {"MM", 1}}},
-                      MergeCase{{{"m", 1}}, {{"M", 1}}, false, {{"m", 1}, {"M", 1}}}));
+    ::testing::Values(
+        MergeCase{{}, {}, false, {}}, MergeCase{{{"M", 1}}, {{"M", 1}}, true, {}},
+        MergeCase{{{"M", 1 + 1e-7}}, {{"M", 1}}, true, {}},
+        MergeCase{{{"M", 1 + 2e-6}}, {{"M", 1}}, true, {{"M", 1 + 2e-6 - 1}}},
+        MergeCase{{{"M", 1}}, {{"SEC", 2}}, true, {{"M", 1}, {"SEC", -2}}},
+        MergeCase{{{"KG", 1}, {"M", 1}}, {{"M", -1}, {"SEC", -1}}, false, {{"KG", 1}, {"SEC", -1}}},
+        MergeCase{{{"M", 1}, {"M", 1}}, {}, false, {{"M", 2}}},
+        MergeCase{{}, {{"M", 1}, {"S", 1}, {"M", 1}}, true, {{"M", -2}, {"S", -1}}},
+        MergeCase{{{"M", 1}}, {{"MM", 1}}, false, {{"M", 1}, {"MM", 1}}},
+        MergeCase{{{"m", 1}}, {{"M", 1}}, false, {{"m", 1}, {"M", 1}}}));
 
 TEST(MergeUnits, HoldsThirtyEntriesWhileCombiningButRefusesSixteenNames) {
     const Factors first{{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1},

@@ -9,8 +9,7 @@ namespace tarvik::testing {
 
 // Rows of a tab-separated case table; blank lines and lines starting with "#" are skipped.
 // Every row is padded to at least `columns` fields so trailing empty fields may be left off.
-inline std::vector<std::vector<std::string>> ReadTsv(const std::string& path,
-                                                     std::size_t columns) {
+inline std::vector<std::vector<std::string>> ReadTsv(const std::string& path, std::size_t columns) {
     std::ifstream file(path);
     if (!file) {
         throw std::runtime_error("cannot open case table " + path);
