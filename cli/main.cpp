@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* Usage =
-    R"(usage: tarvik-eval [--units] [--degrees] [--digits N] [--] [EXPRESSION ...]
+    R"(usage: tarvik-eval [--units] [--degrees] [--digits N] [--aa TEXT] [--bb TEXT]
+                   [--] [EXPRESSION ...]
 
 Evaluates each EXPRESSION and prints its value, one line each; with no EXPRESSION it reads
 expressions from standard input, one per line.
@@ -17,6 +18,7 @@ expressions from standard input, one per line.
   --units      use units: show the result's units and refuse sums of different units
   --degrees    trigonometric functions take and give degrees (default radians)
   --digits N   significant digits of the value, 6 to 16 (default 12)
+  --aa TEXT    text put in place of every AA in an expression (likewise --bb for BB)
   --           end of options; an expression may then begin with "-"
   --help       this text
 
@@ -38,9 +40,11 @@ Exit status: 0 every expression gave a value, 1 some gave Error, 2 bad usage.
 )";
 
 // One answer line on stdout; the engine's messages go to stderr as they are reported.
-bool Answer(tarvik::CalculatorModel& model, const std::string& expression, int digits) {
+bool Answer(tarvik::CalculatorModel& model, const std::string& expression,
+            const tarvik::EvalOptions& options) {
     try {
-        const auto outcome = model.Calculate(expression, "", "", digits);
+        const auto outcome =
+            model.Calculate(expression, options.aaText, options.bbText, options.digits);
         std::cout << outcome.resultText;
         if (outcome.succeeded && model.settings.UseUnits) {
             std::cout << ' ' << outcome.unitsText;
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
     bool allSucceeded = true;
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) {
-            allSucceeded = Answer(model, expression, options.digits) && allSucceeded;
+            allSucceeded = Answer(model, expression, options) && allSucceeded;
         }
         return allSucceeded ? 0 : 1;
     }
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        allSucceeded = Answer(model, line, options.digits) && allSucceeded;
+        allSucceeded = Answer(model, line, options) && allSucceeded;
         if (interactive) {
             std::cout << std::flush;
         }

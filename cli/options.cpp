@@ -15,6 +15,23 @@ std::optional<int> ParseDigits(const std::string& text) {
     return value;
 }
 
+struct ValueOption {
+    std::string name;                 // empty: not an option that takes a value
+    std::optional<std::string> value; // given in the same argument, --digits=7
+};
+
+ValueOption SplitValueOption(const std::string& argument) {
+    for (const std::string name : {"--digits", "--aa", "--bb"}) {
+        if (argument == name) {
+            return {name, std::nullopt};
+        }
+        if (argument.starts_with(name + "=")) {
+            return {name, argument.substr(name.size() + 1)};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 OptionsOrError ParseEvalOptions(const std::vector<std::string>& arguments) {
@@ -32,21 +49,24 @@ OptionsOrError ParseEvalOptions(const std::vector<std::string>& arguments) {
             options.settings.angleMode = AngleMode::Degrees;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
-        } else if (argument == "--digits" || argument.starts_with("--digits=")) {
-            std::string value;
-            if (argument == "--digits") {
-                if (i + 1 == arguments.size()) {
-                    return {std::nullopt, "--digits needs a number from 6 to 16"};
-                }
-                value = arguments[++i];
+        } else if (const auto [name, value] = SplitValueOption(argument); !name.empty()) {
+            std::string text;
+            if (value) {
+                text = *value;
+            } else if (i + 1 < arguments.size()) {
+                text = arguments[++i];
             } else {
-                value = argument.substr(9);
+                return {std::nullopt, name + " needs a value"};
             }
-            const auto digits = ParseDigits(value);
-            if (!digits) {
-                return {std::nullopt, "--digits takes a number from 6 to 16, not '" + value + "'"};
+            if (name == "--aa") {
+                options.aaText = text;
+            } else if (name == "--bb") {
+                options.bbText = text;
+            } else if (const auto digits = ParseDigits(text)) {
+                options.digits = *digits;
+            } else {
+                return {std::nullopt, "--digits takes a number from 6 to 16, not '" + text + "'"};
             }
-            options.digits = *digits;
         } else {
             return {std::nullopt, "unknown option '" + argument +
                                       "' (put -- before an expression that begins with '-')"};

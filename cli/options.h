@@ -11,6 +11,8 @@ namespace tarvik {
 struct EvalOptions {
     EngineSettings settings;
     int digits = 12;
+    std::string aaText; // the AA and BB fields of the calculator window
+    std::string bbText;
     bool help = false;
     std::vector<std::string> expressions; // none: read standard input
 };
@@ -20,7 +22,7 @@ struct OptionsOrError {
     std::string error; // one line, when options is empty
 };
 
-// tarvik-eval [--units] [--degrees] [--digits N] [--] [EXPRESSION ...]
+// tarvik-eval [--units] [--degrees] [--digits N] [--aa TEXT] [--bb TEXT] [--] [EXPRESSION ...]
 OptionsOrError ParseEvalOptions(const std::vector<std::string>& arguments);
 
 } // namespace tarvik

@@ -4,17 +4,16 @@ namespace tarvik {
 
 namespace {
 
+// Searching again from the start (as the command is defined) only ever finds a new occurrence
+// at the end of the inserted text, unless the text holds the name itself and the search would
+// never end; resuming at the inserted text's last character gives the same result and ends.
 void Substitute(std::string& text, std::string_view name, std::string_view value) {
     if (value.empty()) {
         return;
     }
-    // A value that holds the name itself would be found again forever; then every occurrence
-    // is replaced once, left to right, and inserted text is not searched.
-    const bool selfReferring = value.find(name) != std::string_view::npos;
-    std::size_t from = 0;
-    for (auto at = text.find(name, from); at != std::string::npos; at = text.find(name, from)) {
+    for (auto at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + value.size() - 1)) {
         text.replace(at, name.size(), value);
-        from = selfReferring ? at + value.size() : 0;
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace tarvik {
 
-// Replaces every "AA" by the AA field's text, then every "BB" by the BB field's text, searching
-// again from the start after each replacement. An empty field leaves its name in the text.
+// Replaces every "AA" by the AA field's text as typed, then every "BB" by the BB field's text.
+// An empty field leaves its name in the text.
 std::string SubstituteVariables(std::string_view source, std::string_view aaText,
                                 std::string_view bbText);
 

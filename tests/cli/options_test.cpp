@@ -23,8 +23,12 @@ TEST(EvalOptions, DefaultsToRadiansTwelveDigitsAndStandardInput) {
     EXPECT_EQ(parsed.options->settings.angleMode, AngleMode::Radians);
     EXPECT_EQ(parsed.options->digits, 12);
     EXPECT_TRUE(parsed.options->expressions.empty());
-    EXPECT_EQ(ParseEvalOptions({"--digits=16", "-"}).options->expressions,
-              std::vector<std::string>{"-"});
+    const auto withValues = ParseEvalOptions({"--digits=16", "--aa=x=1", "--bb", "-2", "-"});
+    ASSERT_TRUE(withValues.options.has_value()) << withValues.error;
+    EXPECT_EQ(withValues.options->digits, 16);
+    EXPECT_EQ(withValues.options->aaText, "x=1");
+    EXPECT_EQ(withValues.options->bbText, "-2");
+    EXPECT_EQ(withValues.options->expressions, std::vector<std::string>{"-"});
 }
 
 TEST(EvalOptions, RefusesBadUsageWithOneLine) {
@@ -32,6 +36,7 @@ TEST(EvalOptions, RefusesBadUsageWithOneLine) {
          std::vector<std::vector<std::string>>{{"--digits", "5"},
                                                {"--digits", "17"},
                                                {"--digits"},
+                                               {"--aa"},
                                                {"--digits=1x"},
                                                {"-2^2"},
                                                {"--unit"}}) {

@@ -70,6 +70,14 @@ TEST(TarvikEval, ReadsStandardInputLineByLineWithoutAPrompt) {
     EXPECT_EQ(run.err, "Syntax Err at 2:()\n");
 }
 
+TEST(TarvikEval, PutsTheVariableTextsInPlaceOfAAAndBB) {
+    const ProcessRun run = Eval({"--units", "--aa", "3{m}", "--bb=aa", "2*aa + bb"});
+    EXPECT_EQ(run.status, 1) << "BB holds lower-case aa, which is not replaced again";
+    EXPECT_EQ(run.out, "Error\n");
+    EXPECT_EQ(run.err, "Syntax Err at 9:(2*3{M}+AA)\n");
+    EXPECT_EQ(Eval({"--aa", "3{m}", "--bb", "2", "2*aa+bb"}).out, "8\n");
+}
+
 TEST(TarvikEval, RefusesBadUsageWithStatusTwo) {
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--digits", "20", "1"}, {"--bogus"}, {"-2"}}) {
