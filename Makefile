@@ -11,7 +11,12 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
-	./build/bin/tarvik-eval
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./build/bin/Tarvik25; \
+	else \
+		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): starting tarvik-eval instead."; \
+		./build/bin/tarvik-eval; \
+	fi
 
 test: build test-asan
 	@scripts/check-format

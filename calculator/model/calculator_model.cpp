@@ -41,4 +41,12 @@ CalculateOutcome CalculatorModel::Calculate(std::string_view inputLine, std::str
     return outcome;
 }
 
+std::optional<std::string> CalculatorModel::Reformat(std::string_view marker, int digits) {
+    if (marker != "=") {
+        return std::nullopt;
+    }
+    RoundDigits = static_cast<std::int16_t>(digits);
+    return FormatGeneral(ResultValue, RoundDigits);
+}
+
 } // namespace tarvik

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ class CalculatorModel {
     // Throws InvalidFloat, leaving every display text as it was.
     CalculateOutcome Calculate(std::string_view inputLine, std::string_view aaText,
                                std::string_view bbText, int digits);
+
+    // The rounding control re-formats ResultValue, the latest evaluation's value, only while the
+    // marker reads exactly "="; otherwise nothing changes.
+    std::optional<std::string> Reformat(std::string_view marker, int digits);
 
     EngineSettings settings;
     Extended ResultValue = 0;

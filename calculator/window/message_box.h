@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tarvik {
+
+// Every message of the program goes through here: a modal box with an OK button, or, while a
+// test has installed a sink, that sink (so no test ever waits on a box).
+void ShowMessage(const QString& text);
+
+using MessageSink = std::function<void(const QString&)>;
+// Returns the sink that was installed before; an empty sink restores the modal box.
+MessageSink InstallMessageSink(MessageSink sink);
+
+} // namespace tarvik

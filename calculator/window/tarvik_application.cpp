@@ -1,0 +1,25 @@
+#include "tarvik_application.h"
+
+#include "message_box.h"
+
+#include <exception>
+
+namespace tarvik {
+
+TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tarvik25"));
+    setApplicationDisplayName(QStringLiteral("Tarvik25"));
+    // The calculator window's close ends the program, whatever else is still shown.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool TarvikApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowMessage(QString::fromLatin1(error.what()));
+        return true;
+    }
+}
+
+} // namespace tarvik

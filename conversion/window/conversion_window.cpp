@@ -1,0 +1,13 @@
+#include "conversion_window.h"
+
+#include "ui_conversion_window.h"
+
+namespace tarvik {
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+}
+
+TForm3::~TForm3() = default;
+
+} // namespace tarvik

@@ -1,0 +1,260 @@
+// The real calculator window, driven through its widgets on the offscreen platform.
+#include "calculator_model.h"
+#include "calculator_window.h"
+#include "conversion_window.h"
+#include "message_box.h"
+#include "tarvik_application.h"
+#include "up_down_control.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvik;
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CalculatorModel> model;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    QStringList messages;
+
+    template <typename T> T* Find(const char* name) {
+        auto* widget = form2->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+
+    void Type(const char* edit, const QString& text) {
+        Edit(edit)->setFocus();
+        QTest::keyClicks(Edit(edit), text);
+    }
+    void Calculate() { QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton); }
+    bool CaretAtEndWithNothingSelected() {
+        QLineEdit* edit = Edit("Edit1");
+        return edit->hasFocus() && edit->cursorPosition() == edit->text().size() &&
+               !edit->hasSelectedText();
+    }
+
+private slots:
+    void init() {
+        messages.clear();
+        InstallMessageSink([this](const QString& text) { messages.append(text); });
+        model = std::make_unique<CalculatorModel>(
+            [](const std::string& m) { ShowMessage(QString::fromLatin1(m.c_str())); });
+        form2 = std::make_unique<TForm2>(*model);
+        form3 = std::make_unique<TForm3>();
+        form2->AttachConversionWindow(form3.get());
+        form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+        form2->activateWindow();
+    }
+
+    void cleanup() {
+        form3.reset();
+        form2.reset();
+        model.reset();
+        InstallMessageSink({});
+    }
+
+    void startsWithItsDesignedState() {
+        QCOMPARE(form2->windowTitle(), QStringLiteral("Tarvik2.5 "));
+        QCOMPARE(form2->size(), QSize(1170, 226));
+        QCOMPARE(form2->minimumSize(), form2->maximumSize());
+        QVERIFY(!(form2->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(form2->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!Find<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(!form3->isVisible());
+        QVERIFY(Find<QRadioButton>("RadioButtonRadians")->isChecked());
+        QCOMPARE(Find<QGroupBox>("RadioGroup1")->title(), QStringLiteral("Angle Units"));
+        auto* spin = Find<QSpinBox>("SpinEdit1");
+        QCOMPARE(spin->value(), 12);
+        QCOMPARE(spin->minimum(), 6);
+        QCOMPARE(spin->maximum(), 16);
+        auto* upDown = Find<UpDownControl>("UpDown1");
+        QCOMPARE(upDown->minimum(), 0);
+        QCOMPARE(upDown->maximum(), 10);
+        QCOMPARE(upDown->position(), 0);
+        QCOMPARE(Text("Label15"), QStringLiteral("0"));
+        QCOMPARE(Text("Label16"), QString());
+        QCOMPARE(Edit("Edit2")->text(), QString());
+        QCOMPARE(Edit("Edit3")->text(), QString());
+        QVERIFY(!Edit("Edit2")->isEnabled());
+        QVERIFY(!Edit("Edit3")->isEnabled());
+        QVERIFY(Edit("Edit2")->font().bold());
+        QCOMPARE(Edit("Edit1")->font().pixelSize(), 13);
+        QCOMPARE(Find<QLabel>("Label16")->font().pixelSize(), 24);
+        QVERIFY(Find<QPushButton>("Button1")->isDefault());
+        QTRY_VERIFY2(Edit("Edit1")->hasFocus(), "the input line has the focus at start");
+        QCOMPARE(Find<QPushButton>("Button8")->text(), QStringLiteral("minimize"));
+        QCOMPARE(Find<QListWidget>("ListBox2")->count(), 7);
+        QCOMPARE(Find<QListWidget>("ListBox1")->item(1)->text(), QStringLiteral("@LOG10("));
+        QCOMPARE(Find<QListWidget>("ListBox3")->item(5)->text(), QStringLiteral("@SQRT("));
+        QCOMPARE(Text("Label8"),
+                 QStringLiteral("Enter numbers, Pi, operators +, -, *, /, ^, parentheses and math "
+                                "functions as needed, and possibly AA and BB variables, edit if "
+                                "needed.  Press Enter or click Calculate."));
+    }
+
+    void enterCalculatesAndTypingBlanksTheMarker() {
+        Type("Edit1", QStringLiteral("1/3"));
+        QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("0.333333333333"));
+        QCOMPARE(Text("Label16"), QStringLiteral("="));
+        QVERIFY(CaretAtEndWithNothingSelected());
+
+        Edit("Edit1")->setCursorPosition(0);
+        QTest::keyClick(Edit("Edit1"), Qt::Key_Space);
+        QCOMPARE(Text("Label16"), QStringLiteral(" "));
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral(" 1/3"));
+    }
+
+    void calculateKeepsTheInputLineAsTyped() {
+        Type("EditA", QStringLiteral("3"));
+        Type("Edit1", QStringLiteral("2*aa"));
+        Edit("Edit1")->setSelection(0, 2);
+        Calculate();
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("6"));
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2*aa"));
+        QVERIFY(CaretAtEndWithNothingSelected());
+    }
+
+    void enterInAVariableOrStorageFieldCalculates() {
+        Type("Edit1", QStringLiteral("2*aa"));
+        Type("EditA", QStringLiteral("4"));
+        QTest::keyClick(Edit("EditA"), Qt::Key_Enter);
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("8"));
+        Type("EditC", QStringLiteral("x"));
+        QTest::keyClick(Edit("EditC"), Qt::Key_Return);
+        QCOMPARE(Text("Label16"), QStringLiteral("="));
+        QVERIFY(CaretAtEndWithNothingSelected());
+    }
+
+    void roundingControlReformatsOnlyWhileTheMarkerIsEquals() {
+        Type("Edit1", QStringLiteral("1/3"));
+        Calculate();
+        auto* spin = Find<QSpinBox>("SpinEdit1");
+        spin->setValue(6);
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("0.333333"));
+        QTest::keyClick(Edit("Edit1"), Qt::Key_Space);
+        spin->setValue(8);
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("0.333333"));
+        Calculate();
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("0.33333333"));
+    }
+
+    void aFailureValueShowsAtEveryDigitSetting() {
+        Type("Edit1", QStringLiteral("1/0"));
+        for (int digits = 6; digits <= 16; ++digits) {
+            Find<QSpinBox>("SpinEdit1")->setValue(digits);
+            Calculate();
+            QCOMPARE(Edit("Edit2")->text(), QStringLiteral("1.7E308"));
+        }
+        QVERIFY(messages.isEmpty());
+    }
+
+    void anEngineErrorShowsItsMessageAndError() {
+        Type("Edit1", QStringLiteral("4"));
+        Calculate();
+        Edit("Edit1")->setText(QStringLiteral("2*-3"));
+        Calculate();
+        QCOMPARE(messages, QStringList{QStringLiteral("Syntax Err at 4:(2*-3)")});
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("Error"));
+        QCOMPARE(Edit("Edit3")->text(), QString());
+        QCOMPARE(Text("Label16"), QString());
+        QVERIFY(CaretAtEndWithNothingSelected());
+        Find<QSpinBox>("SpinEdit1")->setValue(7);
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("Error"));
+    }
+
+    void anInvalidExponentLeavesTheFieldsAndTheWindowUsable() {
+        Find<QCheckBox>("CheckBox1")->click();
+        Type("Edit1", QStringLiteral("4{m}"));
+        Calculate();
+        Edit("Edit1")->setText(QStringLiteral("1{m^x}"));
+        Edit("Edit1")->setCursorPosition(2);
+        Calculate();
+        QCOMPARE(messages, QStringList{QStringLiteral("\"X\" is an invalid float")});
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("4"));
+        QCOMPARE(Edit("Edit3")->text(), QStringLiteral("{M}"));
+        QCOMPARE(Text("Label16"), QStringLiteral(" "));
+        QCOMPARE(Edit("Edit1")->cursorPosition(), 2);
+
+        Edit("Edit1")->setText(QStringLiteral("5{s}"));
+        Calculate();
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("5"));
+        QCOMPARE(Edit("Edit3")->text(), QStringLiteral("{S}"));
+    }
+
+    void useUnitsShowsAndHidesTheConversionWindow() {
+        auto* useUnits = Find<QCheckBox>("CheckBox1");
+        QTest::mouseClick(useUnits, Qt::LeftButton);
+        QVERIFY(form3->isVisible());
+        QVERIFY(model->settings.UseUnits);
+        Type("Edit1", QStringLiteral("9.81{m/sec^2}*2{sec}"));
+        Calculate();
+        QCOMPARE(Edit("Edit3")->text(), QStringLiteral("{M/(SEC)}"));
+
+        form3->close();
+        QVERIFY(!form3->isVisible());
+        QVERIFY(useUnits->isChecked());
+        QVERIFY(model->settings.UseUnits);
+
+        QTest::mouseClick(useUnits, Qt::LeftButton);
+        QVERIFY(!model->settings.UseUnits);
+        Calculate();
+        QCOMPARE(Edit("Edit3")->text(), QString());
+        QTest::mouseClick(useUnits, Qt::LeftButton);
+        QVERIFY(form3->isVisible());
+    }
+
+    void anglesFollowTheRadioGroup() {
+        Type("Edit1", QStringLiteral("@cos(180)"));
+        Calculate();
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("-0.598460069058"));
+        Find<QRadioButton>("RadioButtonDegrees")->click();
+        Calculate();
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("-1"));
+    }
+
+    void minimizeTakesEveryShownWindowAlong() {
+        Find<QCheckBox>("CheckBox1")->click();
+        QVERIFY(form3->isVisible());
+        QTest::mouseClick(Find<QPushButton>("Button8"), Qt::LeftButton);
+        QVERIFY(form2->isMinimized());
+        QVERIFY(form3->isMinimized());
+        form2->showNormal();
+        QTRY_VERIFY(!form3->isMinimized());
+        QVERIFY(form3->isVisible());
+    }
+
+    void closingTheCalculatorWindowEndsTheProgram() {
+        Find<QCheckBox>("CheckBox1")->click();
+        QTimer::singleShot(0, form2.get(), [this] { form2->close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TarvikApplication application(argc, argv);
+    CalculatorWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "calculator_window_test.moc"
