@@ -8,7 +8,6 @@ namespace tarvik {
 
 TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarvik25"));
-    setApplicationDisplayName(QStringLiteral("Tarvik25"));
     // The calculator window's close ends the program, whatever else is still shown.
     setQuitOnLastWindowClosed(false);
 }
