@@ -38,7 +38,18 @@ CalculateOutcome CalculatorModel::Calculate(std::string_view inputLine, std::str
         outcome.unitsText = FormatUnits(units);
     }
     outcome.marker = "=";
+    history.Push(outcome.sourceText, ResultValue, outcome.unitsText, aaText, bbText);
     return outcome;
+}
+
+std::optional<ShownEntry> CalculatorModel::StepHistory(HistoryArrow arrow) {
+    const SAVEC* entry = history.Step(arrow);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return ShownEntry{entry->InputText, FormatGeneral(entry->Value, RoundDigits),
+                      entry->UnitsText, entry->AAText,
+                      entry->BBText,    std::to_string(-history.HistoryPos())};
 }
 
 std::optional<std::string> CalculatorModel::Reformat(std::string_view marker, int digits) {

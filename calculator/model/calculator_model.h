@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "extended.h"
+#include "result_history.h"
 #include "settings.h"
 
 #include <cstdint>
@@ -21,6 +22,16 @@ struct CalculateOutcome {
     std::string marker;     // "=" after a result, empty after an error
 };
 
+// An older result put back on the screen by the history arrows.
+struct ShownEntry {
+    std::string inputText;
+    std::string resultText; // written with the digits in force now
+    std::string unitsText;
+    std::string aaText;
+    std::string bbText;
+    std::string positionText; // "0", "-1" ... "-10"
+};
+
 // The calculator's state that is not a widget, and the Calculate command on it. The window and
 // tarvik-eval both drive the engine only through this.
 class CalculatorModel {
@@ -29,7 +40,8 @@ class CalculatorModel {
     CalculatorModel(const CalculatorModel&) = delete;
     CalculatorModel& operator=(const CalculatorModel&) = delete;
 
-    // Throws InvalidFloat, leaving every display text as it was.
+    // A success is recorded in the history, which then shows its newest entry.
+    // Throws InvalidFloat, leaving every display text and the history as they were.
     CalculateOutcome Calculate(std::string_view inputLine, std::string_view aaText,
                                std::string_view bbText, int digits);
 
@@ -37,9 +49,12 @@ class CalculatorModel {
     // marker reads exactly "="; otherwise nothing changes.
     std::optional<std::string> Reformat(std::string_view marker, int digits);
 
+    std::optional<ShownEntry> StepHistory(HistoryArrow arrow);
+
     EngineSettings settings;
     Extended ResultValue = 0;
     std::int16_t RoundDigits = 0;
+    ResultHistory history;
 
   private:
     std::unique_ptr<Engine> engine_;

@@ -1,6 +1,7 @@
 #include "calculator_window.h"
 
 #include "calculator_model.h"
+#include "insertion.h"
 #include "latin1_text.h"
 #include "ui_calculator_window.h"
 
@@ -24,13 +25,28 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
     connect(ui->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
+    connect(ui->UpDown1, &UpDownControl::clicked, this, &TForm2::UpDown1Click);
+    connect(ui->ListBox1, &QListWidget::itemClicked, this, &TForm2::ListBox1Click);
+    connect(ui->ListBox2, &QListWidget::itemClicked, this, &TForm2::ListBox2Click);
+    connect(ui->ListBox3, &QListWidget::itemClicked, this, &TForm2::ListBox3Click);
+    connect(ui->Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connect(ui->Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
+    connect(ui->ButtonA, &QPushButton::clicked, this, &TForm2::ButtonAClick);
+    connect(ui->ButtonB, &QPushButton::clicked, this, &TForm2::ButtonBClick);
+    connect(ui->ButtonC, &QPushButton::clicked, this, &TForm2::ButtonCClick);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
 
     ui->Edit1->setFocus();
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::AttachConversionWindow(QWidget* form3) { form3_ = form3; }
+void TForm2::AttachConversionWindow(QWidget* form3) {
+    form3_ = form3;
+}
 
 void TForm2::Button1Click() {
     model_.settings.angleMode =
@@ -42,12 +58,114 @@ void TForm2::Button1Click() {
     ui->Edit2->setText(FromLatin1(outcome.resultText));
     ui->Edit3->setText(FromLatin1(outcome.unitsText));
     ui->Label16->setText(FromLatin1(outcome.marker));
+    if (outcome.succeeded) {
+        ui->UpDown1->setPosition(0);
+        ui->Label15->setText(QStringLiteral("0"));
+    }
     ui->Edit1->setFocus();
     ui->Edit1->deselect();
     ui->Edit1->end(false);
 }
 
-void TForm2::Edit1Change() { ui->Label16->setText(QStringLiteral(" ")); }
+void TForm2::UpDown1Click(UpDownControl::Arrow arrow) {
+    const auto entry = model_.StepHistory(arrow == UpDownControl::Arrow::Up ? HistoryArrow::Up
+                                                                            : HistoryArrow::Down);
+    if (!entry) {
+        return;
+    }
+    ui->Edit1->setText(FromLatin1(entry->inputText));
+    ui->Edit2->setText(FromLatin1(entry->resultText));
+    ui->Edit3->setText(FromLatin1(entry->unitsText));
+    ui->EditA->setText(FromLatin1(entry->aaText));
+    ui->EditB->setText(FromLatin1(entry->bbText));
+    ui->Label15->setText(FromLatin1(entry->positionText));
+    ui->Label16->setText(QStringLiteral("="));
+}
+
+void TForm2::InsertAtCaret(const QString& text, int tailLimit) {
+    QLineEdit* edit = ui->Edit1;
+    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const InsertionResult result =
+        tarvik::InsertAtCaret(ToLatin1(edit->text()), static_cast<std::size_t>(caret),
+                              ToLatin1(text), static_cast<std::size_t>(tailLimit));
+    edit->setText(FromLatin1(result.text));
+    activateWindow();
+    edit->setFocus();
+    edit->deselect();
+    edit->setCursorPosition(static_cast<int>(result.caret));
+}
+
+void TForm2::InsertListItem(const QListWidget* list) {
+    // A click that leaves nothing selected has nothing to insert.
+    if (const QListWidgetItem* item = list->currentItem(); item != nullptr && item->isSelected()) {
+        InsertAtCaret(item->text(), static_cast<int>(CalculatorTailLimit));
+    }
+}
+
+void TForm2::ListBox1Click() {
+    InsertListItem(ui->ListBox1);
+}
+void TForm2::ListBox2Click() {
+    InsertListItem(ui->ListBox2);
+}
+void TForm2::ListBox3Click() {
+    InsertListItem(ui->ListBox3);
+}
+
+void TForm2::InsertStorage(const QLineEdit* storage) {
+    InsertAtCaret(storage->text(), static_cast<int>(CalculatorTailLimit));
+    ui->Label16->clear();
+}
+
+void TForm2::Button6Click() {
+    InsertStorage(ui->EditC);
+}
+void TForm2::Button7Click() {
+    InsertStorage(ui->EditT2);
+}
+
+// The two texts as they stand on the screen, number then units: an operand with its units.
+void TForm2::CopyResultTo(QLineEdit* target) {
+    target->setText(ui->Edit2->text() + ui->Edit3->text());
+}
+
+void TForm2::ButtonAClick() {
+    CopyResultTo(ui->EditA);
+}
+void TForm2::ButtonBClick() {
+    CopyResultTo(ui->EditB);
+}
+void TForm2::ButtonCClick() {
+    CopyResultTo(ui->EditC);
+}
+void TForm2::Button5Click() {
+    CopyResultTo(ui->EditT2);
+}
+
+void TForm2::Button2Click() {
+    ui->Edit1->clear();
+    ui->Label16->clear();
+}
+
+void TForm2::Button3Click() {
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->Label16->clear();
+}
+
+// Keeps W2, the history, the last value and every setting.
+void TForm2::Button4Click() {
+    Button2Click();
+    Button3Click();
+    for (QLineEdit* field : {ui->Edit3, ui->EditA, ui->EditB, ui->EditC}) {
+        field->clear();
+    }
+    ui->Label16->clear();
+}
+
+void TForm2::Edit1Change() {
+    ui->Label16->setText(QStringLiteral(" "));
+}
 
 void TForm2::SpinEdit1Change() {
     if (const auto text = model_.Reformat(ToLatin1(ui->Label16->text()), ui->SpinEdit1->value())) {
@@ -88,7 +206,8 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere in the window presses the default button, as fields pass it on; a focused
     // push button takes it for itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled()) {
             button->click();
         } else {
             Button1Click();
@@ -103,6 +222,8 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm2::FormClose() { QCoreApplication::quit(); }
+void TForm2::FormClose() {
+    QCoreApplication::quit();
+}
 
 } // namespace tarvik

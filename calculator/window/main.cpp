@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     tarvik::TarvikApplication application(argc, argv);
 
     tarvik::TForm2 form2(model);
-    tarvik::TForm3 form3;
+    tarvik::TForm3 form3(
+        [&form2](const QString& text, int tailLimit) { form2.InsertAtCaret(text, tailLimit); });
     form2.AttachConversionWindow(&form3);
 
     form2.show();

@@ -7,7 +7,7 @@ namespace tarvik {
 // The application's default error handler: an exception that leaves an event handler ends that
 // command only; its message is shown modally and the program goes on.
 class TarvikApplication : public QApplication {
-public:
+  public:
     TarvikApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

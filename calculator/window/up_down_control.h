@@ -14,7 +14,7 @@ class UpDownControl : public QWidget {
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(int position READ position WRITE setPosition)
 
-public:
+  public:
     enum class Arrow { Up, Down };
     Q_ENUM(Arrow)
 
@@ -30,13 +30,13 @@ public:
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-signals:
+  signals:
     void clicked(tarvik::UpDownControl::Arrow arrow);
 
-private:
+  private:
     void Step(Arrow arrow);
 
     QToolButton* up_;

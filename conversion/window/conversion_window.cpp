@@ -4,7 +4,9 @@
 
 namespace tarvik {
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm3>()) {
+TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()),
+      insertAtCaret_(std::move(insertAtCaret)) {
     ui->setupUi(this);
 }
 

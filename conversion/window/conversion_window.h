@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -14,12 +15,17 @@ namespace tarvik {
 class TForm3 : public QWidget {
     Q_OBJECT
 
-public:
-    explicit TForm3(QWidget* parent = nullptr);
+  public:
+    // Puts a text into the calculator's input line at its caret, keeping at most the given
+    // number of characters after the caret.
+    using InsertText = std::function<void(const QString& text, int tailLimit)>;
+
+    explicit TForm3(InsertText insertAtCaret, QWidget* parent = nullptr);
     ~TForm3() override;
 
-private:
+  private:
     std::unique_ptr<Ui::TForm3> ui;
+    InsertText insertAtCaret_;
 };
 
 } // namespace tarvik

@@ -48,5 +48,47 @@ TEST_F(Calculate, AnInvalidExponentThrowsAndLeavesTheResultValue) {
     EXPECT_EQ(model.ResultValue, 4);
 }
 
+TEST_F(Calculate, TheRoundingControlReformatsTheLatestValueOnlyBesideTheEqualsMarker) {
+    model.Calculate("1/3", "", "", 12);
+    EXPECT_EQ(model.Reformat("=", 6), "0.333333");
+    EXPECT_EQ(model.RoundDigits, 6);
+    EXPECT_EQ(model.Reformat(" ", 8), std::nullopt);
+    EXPECT_EQ(model.Reformat("", 8), std::nullopt);
+    EXPECT_EQ(model.RoundDigits, 6);
+}
+
+TEST_F(Calculate, ASilentFailureShowsTheFailureValueAtEveryDigitSetting) {
+    for (int digits = 6; digits <= 16; ++digits) {
+        const auto outcome = model.Calculate("@ln(0)", "", "", digits);
+        EXPECT_TRUE(outcome.succeeded);
+        EXPECT_EQ(outcome.resultText, "1.7E308") << digits << " digits";
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Calculate, RecordsSuccessesInTheHistoryButNotErrors) {
+    model.settings.UseUnits = true;
+    model.Calculate("2*aa", "3{m}", "x", 12);
+    model.Calculate("2*-3", "", "", 12);
+    model.Calculate("1/3", "", "", 12);
+    ASSERT_EQ(model.history.History()[1].Age, 1);
+    EXPECT_EQ(model.history.History()[2].Age, -1);
+    const SAVEC& first = model.history.History()[1];
+    EXPECT_EQ(first.InputText, "2*AA");
+    EXPECT_EQ(first.Value, 6);
+    EXPECT_EQ(first.UnitsText, "{M}");
+    EXPECT_EQ(first.AAText, "3{m}");
+    EXPECT_EQ(first.BBText, "x");
+
+    model.Calculate("1", "", "", 6);
+    const auto shown = model.StepHistory(HistoryArrow::Up);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->inputText, "1/3");
+    EXPECT_EQ(shown->resultText, "0.333333") << "shown with the digits in force now";
+    EXPECT_EQ(shown->positionText, "-1");
+    EXPECT_EQ(model.StepHistory(HistoryArrow::Down)->positionText, "0");
+    EXPECT_FALSE(model.StepHistory(HistoryArrow::Down).has_value());
+}
+
 } // namespace
 } // namespace tarvik

@@ -1,10 +1,7 @@
 // The real calculator window, driven through its widgets on the offscreen platform.
-#include "calculator_model.h"
-#include "calculator_window.h"
-#include "conversion_window.h"
-#include "message_box.h"
 #include "tarvik_application.h"
 #include "up_down_control.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,55 +18,12 @@
 
 using namespace tarvik;
 
-class CalculatorWindowTest : public QObject {
+class CalculatorWindowTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<CalculatorModel> model;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    QStringList messages;
-
-    template <typename T> T* Find(const char* name) {
-        auto* widget = form2->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
-    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
-    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
-
-    void Type(const char* edit, const QString& text) {
-        Edit(edit)->setFocus();
-        QTest::keyClicks(Edit(edit), text);
-    }
-    void Calculate() { QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton); }
-    bool CaretAtEndWithNothingSelected() {
-        QLineEdit* edit = Edit("Edit1");
-        return edit->hasFocus() && edit->cursorPosition() == edit->text().size() &&
-               !edit->hasSelectedText();
-    }
-
-private slots:
-    void init() {
-        messages.clear();
-        InstallMessageSink([this](const QString& text) { messages.append(text); });
-        model = std::make_unique<CalculatorModel>(
-            [](const std::string& m) { ShowMessage(QString::fromLatin1(m.c_str())); });
-        form2 = std::make_unique<TForm2>(*model);
-        form3 = std::make_unique<TForm3>();
-        form2->AttachConversionWindow(form3.get());
-        form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
-        form2->activateWindow();
-    }
-
-    void cleanup() {
-        form3.reset();
-        form2.reset();
-        model.reset();
-        InstallMessageSink({});
-    }
+  private slots:
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
 
     void startsWithItsDesignedState() {
         QCOMPARE(form2->windowTitle(), QStringLiteral("Tarvik2.5 "));
