@@ -4,7 +4,9 @@ namespace tarvik {
 
 namespace {
 
-std::string Cut(std::string_view text) { return std::string(text.substr(0, HistoryTextLimit)); }
+std::string Cut(std::string_view text) {
+    return std::string(text.substr(0, HistoryTextLimit));
+}
 
 } // namespace
 

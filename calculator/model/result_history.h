@@ -30,7 +30,7 @@ enum class HistoryArrow { Up, Down }; // up: one entry older; down: one newer
 // The last 11 successful results. Entries 0..n-1 are in use; HistoryPos is -1 while none is,
 // otherwise the index of the displayed entry.
 class ResultHistory {
-public:
+  public:
     ResultHistory() { Reset(); }
 
     void Reset();
@@ -42,7 +42,7 @@ public:
     const SAVARRAY& History() const { return history_; }
     std::int16_t HistoryPos() const { return historyPos_; }
 
-private:
+  private:
     bool InUse(int index) const;
 
     SAVARRAY history_;

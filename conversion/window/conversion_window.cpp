@@ -1,6 +1,12 @@
 #include "conversion_window.h"
 
+#include "conversion_lists.h"
+#include "conversion_rules.h"
+#include "latin1_text.h"
 #include "ui_conversion_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace tarvik {
 
@@ -8,8 +14,82 @@ TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm3>()),
       insertAtCaret_(std::move(insertAtCaret)) {
     ui->setupUi(this);
+    move(3, 255); // a form description places only the controls, not the window
+    for (const ConversionList& list : ConversionLists()) {
+        QListWidget* widget = ListFor(list);
+        for (const std::string_view entry : list.entries) {
+            widget->addItem(FromLatin1(entry));
+        }
+    }
+    connect(ui->ListBox1, &QListWidget::itemClicked, this, &TForm3::ListBox1Click);
+    connect(ui->ListBox2, &QListWidget::itemClicked, this, &TForm3::ListBox2Click);
+    connect(ui->ListBox3, &QListWidget::itemClicked, this, &TForm3::ListBox3Click);
+    connect(ui->ListBox4, &QListWidget::itemClicked, this, &TForm3::ListBox4Click);
+    connect(ui->ListBox5, &QListWidget::itemClicked, this, &TForm3::ListBox5Click);
+    connect(ui->ListBox6, &QListWidget::itemClicked, this, &TForm3::ListBox6Click);
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
+    FormCreate();
 }
 
 TForm3::~TForm3() = default;
+
+QListWidget* TForm3::ListFor(const ConversionList& list) const {
+    return findChild<QListWidget*>(FromLatin1(list.objectName));
+}
+
+// Fits the window and its lists to the primary screen, once.
+void TForm3::FormCreate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->geometry().height() : 0;
+    const int top = y();
+    resize(width(), ConversionClientHeight(screenHeight, top));
+    for (const ConversionList& list : ConversionLists()) {
+        if (list.fitsScreen) {
+            QListWidget* widget = ListFor(list);
+            widget->resize(widget->width(), ConversionListHeight(screenHeight, top, widget->y()));
+        }
+    }
+}
+
+void TForm3::InsertEntry(const QListWidget* widget, int tailLimit) {
+    const QListWidgetItem* item = widget->currentItem();
+    if (item == nullptr || !item->isSelected() || InsertsNothing(ToLatin1(item->text()))) {
+        return;
+    }
+    insertAtCaret_(item->text(), tailLimit);
+}
+
+void TForm3::ListBox1Click() {
+    InsertEntry(ui->ListBox1, ConversionLists()[0].tailLimit);
+}
+void TForm3::ListBox2Click() {
+    InsertEntry(ui->ListBox2, ConversionLists()[1].tailLimit);
+}
+void TForm3::ListBox3Click() {
+    InsertEntry(ui->ListBox3, ConversionLists()[2].tailLimit);
+}
+void TForm3::ListBox4Click() {
+    InsertEntry(ui->ListBox4, ConversionLists()[3].tailLimit);
+}
+void TForm3::ListBox5Click() {
+    InsertEntry(ui->ListBox5, ConversionLists()[4].tailLimit);
+}
+void TForm3::ListBox6Click() {
+    InsertEntry(ui->ListBox6, ConversionLists()[5].tailLimit);
+}
+
+void TForm3::CheckBox1Click() {
+    const bool inverse = ui->CheckBox1->isChecked();
+    for (const ConversionList& list : ConversionLists()) {
+        if (!list.invertible) {
+            continue;
+        }
+        QListWidget* widget = ListFor(list);
+        for (int row = 0; row < widget->count(); ++row) {
+            QListWidgetItem* item = widget->item(row);
+            item->setText(FromLatin1(InverseEntry(ToLatin1(item->text()), inverse)));
+        }
+    }
+}
 
 } // namespace tarvik

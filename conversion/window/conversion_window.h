@@ -5,13 +5,18 @@
 #include <functional>
 #include <memory>
 
+class QListWidget;
+
 namespace Ui {
 class TForm3;
 }
 
 namespace tarvik {
 
-// The unit conversion window. Closing it only hides it; the calculator window owns its life.
+struct ConversionList;
+
+// The unit conversion window: six lists whose entries go into the calculator's input line.
+// Closing it only hides it; the calculator window owns its life.
 class TForm3 : public QWidget {
     Q_OBJECT
 
@@ -23,7 +28,19 @@ class TForm3 : public QWidget {
     explicit TForm3(InsertText insertAtCaret, QWidget* parent = nullptr);
     ~TForm3() override;
 
+    void FormCreate();
+    void ListBox1Click();
+    void ListBox2Click();
+    void ListBox3Click();
+    void ListBox4Click();
+    void ListBox5Click();
+    void ListBox6Click();
+    void CheckBox1Click();
+
   private:
+    QListWidget* ListFor(const ConversionList& list) const;
+    void InsertEntry(const QListWidget* widget, int tailLimit);
+
     std::unique_ptr<Ui::TForm3> ui;
     InsertText insertAtCaret_;
 };

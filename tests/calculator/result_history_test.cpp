@@ -26,7 +26,7 @@ void ExpectInvariants(const ResultHistory& h) {
 }
 
 class History : public ::testing::Test {
-protected:
+  protected:
     ResultHistory history;
 
     void PushResults(int from, int to) {

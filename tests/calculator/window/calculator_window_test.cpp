@@ -28,6 +28,7 @@ class CalculatorWindowTest : public WindowFixture {
     void startsWithItsDesignedState() {
         QCOMPARE(form2->windowTitle(), QStringLiteral("Tarvik2.5 "));
         QCOMPARE(form2->size(), QSize(1170, 226));
+        QCOMPARE(form2->pos(), QPoint(158, 0));
         QCOMPARE(form2->minimumSize(), form2->maximumSize());
         QVERIFY(!(form2->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(form2->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -33,7 +33,7 @@ class EditingHistoryTest : public WindowFixture {
                           widget->visualItemRect(widget->item(row)).center());
     }
 
-private slots:
+  private slots:
     void init() { SetUp(); }
     void cleanup() { TearDown(); }
 

@@ -15,9 +15,7 @@
 #include <memory>
 
 class WindowFixture : public QObject {
-    Q_OBJECT
-
-protected:
+  protected:
     std::unique_ptr<tarvik::CalculatorModel> model;
     std::unique_ptr<tarvik::TForm2> form2;
     std::unique_ptr<tarvik::TForm3> form3;
