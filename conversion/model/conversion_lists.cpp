@@ -125,11 +125,7 @@ constexpr std::array<std::string_view, 53> ListBox2Entries{
 
 // Temperature conversion functions.
 constexpr std::array<std::string_view, 5> ListBox3Entries{
-    "@TdegFtoTdegC( ",
-    "@TdegCtoTdegF(",
-    "@TdegCtoTdegK(",
-    "@TdegFtoTdegK(",
-    "@TdegKtoTdegC(",
+    "@TdegFtoTdegC( ", "@TdegCtoTdegF(", "@TdegCtoTdegK(", "@TdegFtoTdegK(", "@TdegKtoTdegC(",
 };
 
 // Ratio conversions, first half.
@@ -256,6 +252,8 @@ constexpr std::array<ConversionList, 6> Lists{{
 
 } // namespace
 
-std::span<const ConversionList> ConversionLists() { return Lists; }
+std::span<const ConversionList> ConversionLists() {
+    return Lists;
+}
 
 } // namespace tarvik

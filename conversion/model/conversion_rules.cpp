@@ -4,7 +4,9 @@
 
 namespace tarvik {
 
-bool InsertsNothing(std::string_view entry) { return entry.empty() || entry.front() == '-'; }
+bool InsertsNothing(std::string_view entry) {
+    return entry.empty() || entry.front() == '-';
+}
 
 std::string InverseEntry(std::string_view entry, bool inverse) {
     std::string text(entry);

@@ -37,7 +37,7 @@ class ConversionWindowTest : public WindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(form3.get()));
     }
 
-private slots:
+  private slots:
     void init() {
         SetUp();
         ShowConversionWindow();
@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(form3->pos(), QPoint(3, 255));
         QCOMPARE(List("ListBox1")->count(), 56);
         QCOMPARE(List("ListBox4")->item(15)->text(), QStringLiteral("* 4046.856{m^2/acre}"));
-        QCOMPARE(List("ListBox6")->item(0)->text(), QStringLiteral("\"k\"1.380649E-23{joule/TdegK}"));
+        QCOMPARE(List("ListBox6")->item(0)->text(),
+                 QStringLiteral("\"k\"1.380649E-23{joule/TdegK}"));
         QCOMPARE(List("ListBox3")->height(), 224);
         QCOMPARE(List("ListBox1")->font().pixelSize(), 12);
         QCOMPARE(List("ListBox1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
