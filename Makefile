@@ -38,7 +38,7 @@ accuracy: deps
 	/usr/bin/python3 bench/accuracy.py ./build-release/bin/tarvik-accuracy-probe
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build build-asan build-release

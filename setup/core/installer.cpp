@@ -1,0 +1,150 @@
+#include "installer.h"
+
+#include "install_layout.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <system_error>
+
+namespace tarvik::setup {
+
+namespace {
+
+constexpr std::size_t BlockSize = 2048;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return File(_wfopen(path.c_str(), wideMode.c_str()));
+#else
+    return File(std::fopen(path.c_str(), mode));
+#endif
+}
+
+// Closes and reports whether everything written reached the file.
+bool Close(File& file) {
+    return std::fclose(file.release()) == 0;
+}
+
+std::tm LocalTime(std::time_t time) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &time);
+#else
+    localtime_r(&time, &local);
+#endif
+    return local;
+}
+
+} // namespace
+
+bool MakeFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::create_directory(path, error);
+}
+
+std::filesystem::file_time_type ToDosResolution(std::filesystem::file_time_type time) {
+    using namespace std::chrono;
+    const auto system = file_clock::to_sys(time);
+    std::tm local = LocalTime(system_clock::to_time_t(floor<seconds>(system)));
+    // Outside the years 1980 to 2107 the nearest time the form can hold.
+    const auto setTime = [&local](int year, int month, int day, int hour, int minute, int second) {
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        local.tm_isdst = -1;
+    };
+    if (local.tm_year < 80) {
+        setTime(1980, 1, 1, 0, 0, 0);
+    } else if (local.tm_year > 207) {
+        setTime(2107, 12, 31, 23, 59, 58);
+    }
+    local.tm_sec -= local.tm_sec % 2;
+    return file_clock::from_sys(system_clock::from_time_t(std::mktime(&local)));
+}
+
+bool CopyFileBlockwise(const std::filesystem::path& source, const std::filesystem::path& target,
+                       bool deleteSource, const ShowText& show) {
+    const auto fail = [&] {
+        show("ERROR in " + source.string() + "copy to " + target.string());
+        return false;
+    };
+
+    File in = Open(source, "r+b");
+    if (!in) {
+        return fail();
+    }
+    std::error_code error;
+    const auto lastWrite = std::filesystem::last_write_time(source, error);
+    const auto size = std::filesystem::file_size(source, error);
+    if (error) {
+        return fail();
+    }
+    File out = Open(target, "wb");
+    if (!out) {
+        return fail();
+    }
+    // Unbuffered: a block that cannot be written fails at its own write.
+    std::setvbuf(out.get(), nullptr, _IONBF, 0);
+
+    std::array<char, BlockSize> buffer{};
+    auto remaining = static_cast<std::intmax_t>(size);
+    bool lastBlock = false;
+    do {
+        lastBlock = remaining - static_cast<std::intmax_t>(BlockSize) < 0;
+        const std::size_t block = lastBlock ? static_cast<std::size_t>(remaining) : BlockSize;
+        if (std::fread(buffer.data(), 1, block, in.get()) != block ||
+            std::fwrite(buffer.data(), 1, block, out.get()) != block) {
+            return fail();
+        }
+        remaining -= static_cast<std::intmax_t>(BlockSize);
+    } while (!lastBlock);
+
+    if (!Close(in) || !Close(out) || std::filesystem::file_size(target, error) != size || error) {
+        return fail();
+    }
+    std::filesystem::last_write_time(target, ToDosResolution(lastWrite), error);
+
+    if (deleteSource) {
+        std::filesystem::remove(source);
+    }
+    return true;
+}
+
+bool MoveProgramIntoPgm(const std::filesystem::path& mainFolder, const ShowText& show) {
+    MakeFolder(ProgramFolderPath(mainFolder));
+    return CopyFileBlockwise(ProgramInMainFolderPath(mainFolder),
+                             ProgramFolderPath(mainFolder) / ProgramFileName, true, show);
+}
+
+bool ProgramIsInMainFolder(const std::filesystem::path& mainFolder) {
+    return static_cast<bool>(Open(ProgramInMainFolderPath(mainFolder), "r+b"));
+}
+
+} // namespace tarvik::setup
+
+namespace tarvik::setup {
+
+SetupSession BeginSetup(const std::filesystem::path& setupProgram, const ShowText& show) {
+    SetupSession session{setupProgram.parent_path(), false};
+    show("Setting up in " + session.MainFolder.string());
+    std::error_code error;
+    std::filesystem::current_path(session.MainFolder, error);
+    if (!error) {
+        session.ProgramInMainFolder = ProgramIsInMainFolder(session.MainFolder);
+    }
+    return session;
+}
+
+} // namespace tarvik::setup

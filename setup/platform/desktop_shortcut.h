@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tarvik::setup {
+
+// The shell for this thread: COM on Windows, nothing to do elsewhere.
+void InitializeShell();
+void UninitializeShell();
+
+// The current user's desktop folder, when the system names one.
+std::optional<std::filesystem::path> DesktopFolderPath();
+
+// Saves a shortcut to target as linkFile: a shell link on Windows, a desktop entry elsewhere.
+// Returns an empty text on success, otherwise why it was not saved.
+std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
+                            const std::filesystem::path& target, const std::string& arguments,
+                            const std::filesystem::path& workingFolder,
+                            const std::filesystem::path& iconFile, int iconIndex);
+
+} // namespace tarvik::setup

@@ -1,0 +1,65 @@
+#include "finishing_window.h"
+
+#include "desktop_icon.h"
+#include "desktop_shortcut.h"
+#include "install_layout.h"
+#include "setup_messages.h"
+#include "ui_finishing_window.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace tarvik::setup {
+
+TForm1::TForm1(std::filesystem::path mainFolder, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm1>()), mainFolder_(std::move(mainFolder)) {
+    ui->setupUi(this);
+    move(200, 108); // a form description places only the controls, not the window
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    InitializeShell();
+}
+
+// Loaded when the window opens; a message box closing must not load (and report) it again.
+void TForm1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui->Button1->setFocus();
+    FormActivate();
+}
+
+void TForm1::FormActivate() {
+    const std::filesystem::path readMe = mainFolder_ / ReadMeFileName;
+    std::ifstream file(readMe, std::ios::binary);
+    std::ostringstream text;
+    if (!file || !(text << file.rdbuf())) {
+        Tell("Cannot open file \"" + readMe.string() + "\".");
+        return;
+    }
+    ui->Memo1->setPlainText(QString::fromUtf8(text.str().c_str()));
+}
+
+void TForm1::Button1Click() {
+    Tell(CreateDesktopIcon(mainFolder_));
+    accept();
+}
+
+void TForm1::Button2Click() {
+    reject();
+}
+
+void TForm1::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TForm1::FormClose() {
+    UninitializeShell();
+}
+
+} // namespace tarvik::setup

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include <filesystem>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace tarvik::setup {
+
+// The finishing window: the read-me text and "Create Icon"; shown modally after the move.
+class TForm1 : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(std::filesystem::path mainFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void Button1Click();
+    void Button2Click();
+    void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    std::filesystem::path mainFolder_;
+};
+
+} // namespace tarvik::setup

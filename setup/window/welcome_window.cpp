@@ -1,0 +1,53 @@
+#include "welcome_window.h"
+
+#include "finishing_window.h"
+#include "setup_messages.h"
+#include "ui_welcome_window.h"
+
+#include <QEvent>
+
+namespace tarvik::setup {
+
+TForm0::TForm0(SetupSession session, TForm1& form1, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm0>()), session_(std::move(session)),
+      form1_(form1) {
+    ui->setupUi(this);
+    move(200, 108); // a form description places only the controls, not the window
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm0::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm0::Button2Click);
+}
+
+TForm0::~TForm0() = default;
+
+bool TForm0::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TForm0::FormActivate() {
+    ui->Label3->setText(session_.ProgramInMainFolder
+                            ? QStringLiteral("You have already chosen a main directory for "
+                                             "Tarvik when it was uncompressed")
+                            : QStringLiteral("Reinstall --- files are already in place."));
+}
+
+void TForm0::Button1Click() {
+    if (session_.ProgramInMainFolder) {
+        if (!MoveProgramIntoPgm(session_.MainFolder, Tell)) {
+            Tell("File missing or other problem");
+            close();
+            return;
+        }
+        form1_.exec();
+    }
+    Tell("Finished");
+    close();
+}
+
+void TForm0::Button2Click() {
+    close();
+}
+
+} // namespace tarvik::setup

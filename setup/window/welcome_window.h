@@ -1,0 +1,39 @@
+#pragma once
+
+#include "installer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm0;
+}
+
+namespace tarvik::setup {
+
+class TForm1;
+
+// The welcome window, the setup program's main window.
+class TForm0 : public QWidget {
+    Q_OBJECT
+
+  public:
+    TForm0(SetupSession session, TForm1& form1, QWidget* parent = nullptr);
+    ~TForm0() override;
+
+    void Button1Click();
+    void Button2Click();
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void FormActivate();
+
+    std::unique_ptr<Ui::TForm0> ui;
+    SetupSession session_;
+    TForm1& form1_;
+};
+
+} // namespace tarvik::setup

@@ -1,0 +1,127 @@
+// The freedesktop shortcut: a desktop entry that validates and starts exactly the target.
+#include "desktop_entry.h"
+#include "desktop_shortcut.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+namespace tarvik::setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string UnescapeStringValue(std::string_view value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char c = value[++i];
+            text += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+// The arguments an Exec value (already unescaped as a string) starts, field codes aside.
+std::vector<std::string> ExecArguments(std::string_view exec) {
+    std::vector<std::string> arguments;
+    std::string current;
+    bool quoted = false;
+    bool inArgument = false;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        const char c = exec[i];
+        if (quoted && c == '\\' && i + 1 < exec.size()) {
+            current += exec[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (c == ' ' && !quoted) {
+            if (inArgument) {
+                arguments.push_back(current);
+            }
+            current.clear();
+            inArgument = false;
+        } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+            current += '%';
+            ++i;
+            inArgument = true;
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument) {
+        arguments.push_back(current);
+    }
+    return arguments;
+}
+
+std::map<std::string, std::string> ReadEntry(const fs::path& file) {
+    std::ifstream in(file);
+    std::map<std::string, std::string> keys;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (const auto equals = line.find('='); equals != std::string::npos) {
+            keys[line.substr(0, equals)] = UnescapeStringValue(line.substr(equals + 1));
+        }
+    }
+    return keys;
+}
+
+class DesktopEntry : public ::testing::Test {
+  protected:
+    fs::path folder = fs::temp_directory_path() / ("tarvik-entry-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+};
+
+TEST_F(DesktopEntry, StartsExactlyTheTargetFromAnAwkwardFolder) {
+    for (const std::string name : {"Tarvik", "My Tools", "a \"quoted\" 'name'", "100% $HOME `x`",
+                                   "back\\slash;|&<>*?#()~", "tab\there\nline"}) {
+        const fs::path main = folder / name;
+        const fs::path link = folder / "Tarvik25.desktop";
+        const fs::path target = main / "PGM" / "Tarvik25";
+        ASSERT_EQ(CreateShellLink(link, "Tarvik", target, "", main, main / "Tarvik25.ICO", 0), "");
+
+        const auto entry = ReadEntry(link);
+        auto arguments = ExecArguments(entry.at("Exec"));
+        if (!arguments.empty() && arguments.front() == "/usr/bin/env") {
+            arguments.erase(arguments.begin());
+        }
+        EXPECT_EQ(arguments, std::vector<std::string>{target.string()}) << name;
+        EXPECT_EQ(entry.at("Path"), main.string()) << name;
+        EXPECT_EQ(entry.at("Icon"), (main / "Tarvik25.ICO").string()) << name;
+        EXPECT_EQ(entry.at("Comment"), "Tarvik");
+        EXPECT_EQ(entry.at("Name"), "Tarvik25");
+        EXPECT_NE(fs::status(link).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+        const std::string validate = "desktop-file-validate '" + link.string() + "' > '" +
+                                     (folder / "out").string() + "' 2>&1";
+        EXPECT_EQ(std::system(validate.c_str()), 0) << name;
+        std::ifstream report(folder / "out");
+        const std::string problems{std::istreambuf_iterator<char>(report), {}};
+        EXPECT_EQ(problems, "") << name;
+    }
+}
+
+TEST(ExecQuoting, EscapesReservedCharactersAndFieldCodes) {
+    EXPECT_EQ(QuoteExecArgument("/opt/T/PGM/Tarvik25"), "\"/opt/T/PGM/Tarvik25\"");
+    EXPECT_EQ(QuoteExecArgument("a\"b`c$d\\e%f g"), "\"a\\\"b\\`c\\$d\\\\e%%f g\"");
+    EXPECT_EQ(ExecValue("/x/Tarvik25", ""), "\"/x/Tarvik25\"");
+    EXPECT_EQ(ExecValue("/100%/Tarvik25", ""), "/usr/bin/env \"/100%%/Tarvik25\"");
+    EXPECT_EQ(EscapeStringValue("a\\b\nc\td"), "a\\\\b\\nc\\td");
+}
+
+TEST_F(DesktopEntry, ReportsAFolderItCannotWriteTo) {
+    const std::string failure = CreateShellLink(folder / "missing" / "Tarvik25.desktop", "Tarvik",
+                                                "/x", "", "/", "/i.ICO", 0);
+    EXPECT_NE(failure, "");
+}
+
+} // namespace
+} // namespace tarvik::setup

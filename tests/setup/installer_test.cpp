@@ -1,0 +1,157 @@
+// The installer core on real files in a temporary folder.
+#include "install_layout.h"
+#include "installer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarvik::setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Installer : public ::testing::Test {
+  protected:
+    fs::path main;
+    std::vector<std::string> messages;
+    ShowText show = [this](const std::string& text) { messages.push_back(text); };
+
+    void SetUp() override {
+        main = fs::temp_directory_path() /
+               ("tarvik-setup-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(main);
+        fs::create_directories(main);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(main, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(main, ignored);
+    }
+
+    std::string WriteProgram(std::size_t size) {
+        std::string bytes(size, '\0');
+        std::mt19937 random(static_cast<unsigned>(size));
+        for (char& c : bytes) {
+            c = static_cast<char>(random());
+        }
+        std::ofstream(ProgramInMainFolderPath(main), std::ios::binary) << bytes;
+        return bytes;
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    fs::path Installed() const { return ProgramFolderPath(main) / ProgramFileName; }
+};
+
+TEST_F(Installer, MovesTheProgramIntoPgmForEveryBlockBoundary) {
+    for (const std::size_t size : {0, 1, 2047, 2048, 2049, 4096, 300000}) {
+        const std::string bytes = WriteProgram(size);
+        ASSERT_TRUE(ProgramIsInMainFolder(main));
+        EXPECT_TRUE(MoveProgramIntoPgm(main, show)) << size;
+        EXPECT_FALSE(fs::exists(ProgramInMainFolderPath(main))) << size;
+        EXPECT_EQ(Read(Installed()), bytes) << size << " bytes copied exactly";
+        EXPECT_FALSE(ProgramIsInMainFolder(main));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Installer, KeepsTheLastWriteTimeAtTwoSecondResolution) {
+    WriteProgram(5000);
+    const auto written = fs::file_time_type::clock::now() - std::chrono::hours(30);
+    fs::last_write_time(ProgramInMainFolderPath(main), written);
+    ASSERT_TRUE(MoveProgramIntoPgm(main, show));
+    const auto copied = fs::last_write_time(Installed());
+    EXPECT_LE(copied, written);
+    EXPECT_GT(copied, written - std::chrono::seconds(2));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(copied).time_since_epoch());
+    EXPECT_EQ(seconds.count() % 2, 0);
+}
+
+TEST_F(Installer, ReplacesAnEarlierInstallationInAnExistingPgm) {
+    fs::create_directory(ProgramFolderPath(main));
+    std::ofstream(Installed()) << "an older version, longer than the new one";
+    const std::string bytes = WriteProgram(10);
+    EXPECT_TRUE(MoveProgramIntoPgm(main, show));
+    EXPECT_EQ(Read(Installed()), bytes);
+}
+
+TEST_F(Installer, AMissingOrReadOnlyProgramCountsAsInstalled) {
+    EXPECT_FALSE(ProgramIsInMainFolder(main));
+    WriteProgram(10);
+    fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_read | fs::perms::group_read);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(ProgramIsInMainFolder(main));
+    }
+    EXPECT_FALSE(MoveProgramIntoPgm(fs::path(main) / "nowhere", show));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "ERROR in " + (main / "nowhere" / ProgramFileName).string() +
+                               "copy to " + (main / "nowhere" / "PGM" / ProgramFileName).string());
+}
+
+TEST_F(Installer, ATargetThatCannotBeCreatedKeepsTheSource) {
+    const std::string bytes = WriteProgram(3000);
+    fs::create_directories(Installed()); // a folder where the file should go
+    EXPECT_FALSE(MoveProgramIntoPgm(main, show));
+    EXPECT_EQ(Read(ProgramInMainFolderPath(main)), bytes);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages[0].starts_with("ERROR in ")) << messages[0];
+}
+
+TEST_F(Installer, AWriteThatFailsPartWayKeepsTheSource) {
+    const std::string bytes = WriteProgram(70000);
+    EXPECT_FALSE(CopyFileBlockwise(ProgramInMainFolderPath(main), "/dev/full", true, show));
+    EXPECT_EQ(Read(ProgramInMainFolderPath(main)), bytes);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"ERROR in " + ProgramInMainFolderPath(main).string() +
+                                       "copy to /dev/full"});
+}
+
+TEST_F(Installer, HandlesMainFoldersOfAnyLength) {
+    fs::path deep = main;
+    for (int i = 0; i < 12; ++i) {
+        deep /= std::string(40, static_cast<char>('a' + i));
+    }
+    fs::create_directories(deep);
+    std::ofstream(ProgramInMainFolderPath(deep)) << "program";
+    EXPECT_GT(deep.string().size(), 500U);
+    EXPECT_TRUE(MoveProgramIntoPgm(deep, show));
+    EXPECT_EQ(Read(ProgramFolderPath(deep) / ProgramFileName), "program");
+}
+
+TEST_F(Installer, BeginsInTheFolderOfTheSetupProgram) {
+    WriteProgram(1);
+    const fs::path previous = fs::current_path();
+    const SetupSession session = BeginSetup(main / "setup", show);
+    const fs::path current = fs::current_path();
+    fs::current_path(previous);
+    EXPECT_EQ(session.MainFolder, main);
+    EXPECT_TRUE(session.ProgramInMainFolder);
+    EXPECT_EQ(current, main);
+    EXPECT_EQ(messages, std::vector<std::string>{"Setting up in " + main.string()});
+
+    EXPECT_FALSE(BeginSetup(main / "missing" / "setup", show).ProgramInMainFolder);
+}
+
+TEST(DosTime, RoundsDownToEvenLocalSeconds) {
+    using namespace std::chrono;
+    const auto now = file_clock::now();
+    const auto dos = ToDosResolution(now);
+    EXPECT_LE(dos, now);
+    EXPECT_LT(now - dos, seconds(2));
+    const auto early =
+        file_clock::from_sys(time_point_cast<system_clock::duration>(sys_days{year{1975} / 6 / 1}));
+    EXPECT_EQ(
+        year_month_day{floor<days>(file_clock::to_sys(ToDosResolution(early)) + hours(14))}.year(),
+        year{1980});
+}
+
+} // namespace
+} // namespace tarvik::setup

@@ -1,0 +1,188 @@
+// The setup program's two windows on the offscreen platform, on a real main folder.
+#include "finishing_window.h"
+#include "install_layout.h"
+#include "setup_messages.h"
+#include "welcome_window.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace tarvik::setup;
+namespace fs = std::filesystem;
+
+class SetupWindowsTest : public QObject {
+    Q_OBJECT
+
+    fs::path root;
+    fs::path main;
+    fs::path desktop;
+    QStringList messages;
+
+    void WriteFile(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // Runs the welcome window's Continue; when the finishing window opens, answers it.
+    void Continue(TForm0& form0, TForm1& form1, const char* answer, QString* readMe = nullptr) {
+        bool answered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget() == &form1 && !answered) {
+                answered = true;
+                if (readMe != nullptr) {
+                    *readMe =
+                        form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+                }
+                QTest::mouseClick(form1.findChild<QPushButton*>(QString::fromLatin1(answer)),
+                                  Qt::LeftButton);
+            }
+        });
+        poll.start(10);
+        QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    }
+
+  private slots:
+    void init() {
+        root = fs::temp_directory_path() / ("tarvik-setup-ui-" + std::to_string(::getpid()));
+        main = root / "Main Folder";
+        desktop = root / "Desktop";
+        fs::create_directories(main);
+        fs::create_directories(desktop);
+        fs::create_directories(root / "config");
+        WriteFile(root / "config" / "user-dirs.dirs",
+                  "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
+        WriteFile(main / ProgramFileName, std::string(5000, 'p'));
+        WriteFile(main / ReadMeFileName, "Tarvik\nThe calculator whose numbers carry units.\n");
+        messages.clear();
+        ReplaceMessageSink([this](const QString& text) { messages.append(text); });
+    }
+
+    void cleanup() {
+        ReplaceMessageSink({});
+        fs::remove_all(root);
+    }
+
+    void designedWindowsAndTheWelcomeTextInBothStates() {
+        TForm1 form1(main);
+        QCOMPARE(form1.windowTitle(), QStringLiteral("Setup for Tarvik"));
+        QVERIFY(form1.findChild<QPushButton*>(QStringLiteral("Button1"))->isDefault());
+        QVERIFY(form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
+        QCOMPARE(form1.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("ReadMe.txt :"));
+        for (const bool present : {true, false}) {
+            TForm0 form0({main, present}, form1);
+            form0.show();
+            form0.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form0));
+            QCOMPARE(form0.windowTitle(), QStringLiteral("TarvikSetup"));
+            QCOMPARE(form0.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+                     QStringLiteral("Setup--Tarvik 2.5"));
+            QCOMPARE(form0.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                     present ? QStringLiteral("You have already chosen a main directory for "
+                                              "Tarvik when it was uncompressed")
+                             : QStringLiteral("Reinstall --- files are already in place."));
+        }
+    }
+
+    void cancelEndsWithoutTouchingAnything() {
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        QVERIFY(!form0.isVisible());
+        QVERIFY(fs::exists(main / ProgramFileName));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aFullInstallationWithTheDesktopIcon() {
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        QString readMe;
+        Continue(form0, form1, "Button1", &readMe);
+        QCOMPARE(readMe, QStringLiteral("Tarvik\nThe calculator whose numbers carry units.\n"));
+        QCOMPARE(messages,
+                 (QStringList{QStringLiteral("Icon created"), QStringLiteral("Finished")}));
+        QVERIFY(!form0.isVisible());
+        QVERIFY(!fs::exists(main / ProgramFileName));
+        QCOMPARE(fs::file_size(main / "PGM" / ProgramFileName), 5000U);
+        QVERIFY(fs::exists(desktop / ShortcutFileName));
+    }
+
+    void closeInsteadOfCreateIcon() {
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        Continue(form0, form1, "Button2");
+        QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
+        QVERIFY(fs::exists(main / "PGM" / ProgramFileName));
+        QVERIFY(!fs::exists(desktop / ShortcutFileName));
+    }
+
+    void aMissingDesktopFolderIsReportedAndNotCreated() {
+        fs::remove(desktop);
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        Continue(form0, form1, "Button1");
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(
+            messages[0].startsWith(QStringLiteral("The icon was not created: the desktop folder")),
+            qPrintable(messages[0]));
+        QCOMPARE(messages[1], QStringLiteral("Finished"));
+        QVERIFY(!fs::exists(desktop));
+    }
+
+    void aReinstallOnlySaysFinished() {
+        TForm1 form1(main);
+        TForm0 form0({main, false}, form1);
+        form0.show();
+        QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
+        QVERIFY(fs::exists(main / ProgramFileName));
+        QVERIFY(!fs::exists(main / "PGM"));
+    }
+
+    void aFailingMoveShowsBothMessagesAndEnds() {
+        WriteFile(main / "PGM", "a file where the folder should be");
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0],
+                 QString::fromStdString("ERROR in " + (main / ProgramFileName).string() +
+                                        "copy to " + (main / "PGM" / ProgramFileName).string()));
+        QCOMPARE(messages[1], QStringLiteral("File missing or other problem"));
+        QVERIFY(!form0.isVisible());
+        QVERIFY(fs::exists(main / ProgramFileName));
+    }
+
+    void aMissingReadMeIsReportedOnce() {
+        fs::remove(main / ReadMeFileName);
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        Continue(form0, form1, "Button2");
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[0].startsWith(QStringLiteral("Cannot open file")));
+        QCOMPARE(messages[1], QStringLiteral("Finished"));
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    SetupApplication application(argc, argv);
+    SetupWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "setup_windows_test.moc"
