@@ -1,5 +1,5 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
-.PHONY: deps build run test test-asan bench accuracy format clean
+.PHONY: deps build run test test-asan bench accuracy dist format clean
 
 JOBS ?= $(shell nproc)
 
@@ -37,8 +37,19 @@ accuracy: deps
 	@cmake --build --preset release -j $(JOBS)
 	/usr/bin/python3 bench/accuracy.py ./build-release/bin/tarvik-accuracy-probe
 
+# build-dist/Tarvik/ is the folder to ship; build-dist/Tarvik-2.5.tar.gz packs it.
+dist: deps
+	@cmake --preset dist >/dev/null
+	@cmake --build --preset dist -j $(JOBS)
+	@rm -rf build-dist/Tarvik
+	@cmake --install build-dist --prefix build-dist/Tarvik >/dev/null
+	@cd build-dist && cpack -G TGZ >/dev/null
+	tests/dist/run-setup-installation build-dist
+	@echo "distribution folder: build-dist/Tarvik"
+	@echo "archive: build-dist/Tarvik-2.5.tar.gz"
+
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-dist

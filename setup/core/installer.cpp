@@ -115,6 +115,9 @@ bool CopyFileBlockwise(const std::filesystem::path& source, const std::filesyste
         return fail();
     }
     std::filesystem::last_write_time(target, ToDosResolution(lastWrite), error);
+    // The copy must stay a program: it keeps the source's permissions (its executable bits).
+    std::filesystem::permissions(target, std::filesystem::status(source, error).permissions(),
+                                 error);
 
     if (deleteSource) {
         std::filesystem::remove(source);

@@ -11,10 +11,11 @@ using ShowText = std::function<void(const std::string&)>;
 
 bool MakeFolder(const std::filesystem::path& path);
 
-// Copies in 2048-byte blocks through one buffer and gives the copy the source's last-write time
-// at the two-second resolution of the MS-DOS date and time. The source is deleted on request,
-// and only once the copy is complete. On failure shows "ERROR in <source>copy to <target>".
-// Throws std::filesystem::filesystem_error when the complete copy's source cannot be deleted.
+// Copies in 2048-byte blocks through one buffer and gives the copy the source's permissions and
+// its last-write time at the two-second resolution of the MS-DOS date and time. The source is
+// deleted on request, and only once the copy is complete. On failure shows "ERROR in <source>copy
+// to <target>". Throws std::filesystem::filesystem_error when the complete copy's source cannot be
+// deleted.
 bool CopyFileBlockwise(const std::filesystem::path& source, const std::filesystem::path& target,
                        bool deleteSource, const ShowText& show);
 

@@ -75,6 +75,13 @@ TEST_F(Installer, KeepsTheLastWriteTimeAtTwoSecondResolution) {
     EXPECT_EQ(seconds.count() % 2, 0);
 }
 
+TEST_F(Installer, TheMovedProgramStaysExecutable) {
+    WriteProgram(100);
+    fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_exec, fs::perm_options::add);
+    ASSERT_TRUE(MoveProgramIntoPgm(main, show));
+    EXPECT_NE(fs::status(Installed()).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
 TEST_F(Installer, ReplacesAnEarlierInstallationInAnExistingPgm) {
     fs::create_directory(ProgramFolderPath(main));
     std::ofstream(Installed()) << "an older version, longer than the new one";
