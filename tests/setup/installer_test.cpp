@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
@@ -90,13 +91,20 @@ TEST_F(Installer, ReplacesAnEarlierInstallationInAnExistingPgm) {
     EXPECT_EQ(Read(Installed()), bytes);
 }
 
-TEST_F(Installer, AMissingOrReadOnlyProgramCountsAsInstalled) {
+TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     EXPECT_FALSE(ProgramIsInMainFolder(main));
     WriteProgram(10);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_read | fs::perms::group_read);
-    if (::geteuid() != 0) {
+    if (::geteuid() != 0) { // root may write to any file
         EXPECT_FALSE(ProgramIsInMainFolder(main));
     }
+
+    // A running program cannot be opened for writing, not even by root.
+    fs::remove(ProgramInMainFolderPath(main));
+    fs::copy_file("/bin/sleep", ProgramInMainFolderPath(main));
+    const std::string run = "'" + ProgramInMainFolderPath(main).string() + "' 3 & sleep 0.3";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_FALSE(ProgramIsInMainFolder(main));
     EXPECT_FALSE(MoveProgramIntoPgm(fs::path(main) / "nowhere", show));
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0], "ERROR in " + (main / "nowhere" / ProgramFileName).string() +
