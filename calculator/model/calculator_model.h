@@ -51,6 +51,9 @@ class CalculatorModel {
 
     std::optional<ShownEntry> StepHistory(HistoryArrow arrow);
 
+    // The engine's tables as the last evaluation left them, for diagnostics.
+    const Engine& EngineState() const { return *engine_; }
+
     EngineSettings settings;
     Extended ResultValue = 0;
     std::int16_t RoundDigits = 0;
