@@ -27,6 +27,9 @@ class Engine {
   public:
     static constexpr std::size_t TableSize = 512;
     static constexpr int MaxOperations = 255;
+    // Groups and function calls open inside each other, the outermost included: each level is
+    // a few stack frames, and a fixed stack must not run out whatever the input.
+    static constexpr int MaxNesting = 128;
 
     Engine(const EngineSettings& settings, ErrorReporter reporter);
 
@@ -56,6 +59,7 @@ class Engine {
 
   private:
     char At(int position) const;
+    int ReduceGroupContents(int position, Operand& operand);
     bool RecordOperation(OpCode opcode, const Operand& a, const Operand& b);
     void ReplaceText(int first, int last, std::string_view replacement);
     bool RunOperation(const Operation& operation);
@@ -65,6 +69,7 @@ class Engine {
 
     const EngineSettings& settings_;
     ErrorReporter reporter_;
+    int nesting_ = 0;
 };
 
 } // namespace tarvik

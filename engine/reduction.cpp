@@ -77,6 +77,17 @@ int Engine::ReduceGroup(int position, Operand& operand) {
     if (ErrorFlag) {
         return position;
     }
+    if (nesting_ >= MaxNesting) {
+        ReportError("Nesting too deep", position);
+        return position;
+    }
+    ++nesting_;
+    const int end = ReduceGroupContents(position, operand);
+    --nesting_;
+    return end;
+}
+
+int Engine::ReduceGroupContents(int position, Operand& operand) {
     int i = position;
     if (At(position) == '@') {
         while (At(i) != '(' && static_cast<std::size_t>(i) < WorkingText.size()) {

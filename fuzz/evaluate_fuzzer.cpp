@@ -26,14 +26,8 @@ bool Contains(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) {
-        return 0;
-    }
+void CheckOne(const std::uint8_t* data, std::size_t size) {
     static auto model = std::make_unique<CalculatorModel>([](const std::string&) {});
-    fuzzing::CpuBudget budget;
 
     model->settings.UseUnits = (data[0] & 1U) != 0;
     model->settings.angleMode = (data[0] & 2U) != 0 ? AngleMode::Degrees : AngleMode::Radians;
@@ -47,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         outcome = model->Calculate(input, aa, bb, digits);
     } catch (const InvalidFloat&) {
-        return 0;
+        return;
     }
     const Engine& engine = model->EngineState();
     if (outcome.succeeded == engine.ErrorFlag) {
@@ -72,6 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzzing::Violated("an operation reads only entries written before it");
             }
         }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size >= 2) {
+        fuzzing::WithinCpuBudget([&] { CheckOne(data, size); });
     }
     return 0;
 }

@@ -34,19 +34,15 @@ std::vector<std::pair<std::string, double>> Expected(const UnitVector& v) {
     return factors;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzing::CpuBudget budget;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+void CheckOne(std::string_view text) {
     std::optional<UnitVector> units;
     try {
         units = ParseUnitText(text);
     } catch (const InvalidFloat&) {
-        return 0;
+        return;
     }
     if (!units) {
-        return 0;
+        return;
     }
     const std::string written = FormatUnits(*units);
     if (written.size() < 2 || written.front() != '{' || written.back() != '}') {
@@ -55,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto expected = Expected(*units);
     for (const UnitFactor& f : units->Factors()) {
         if (!OrdinaryName(f.Name())) {
-            return 0;
+            return;
         }
     }
     const std::string_view inner = std::string_view(written).substr(1, written.size() - 2);
@@ -69,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (numerator != denominator) {
             fuzzing::Violated("only equal sides are written NULL");
         }
-        return 0;
+        return;
     }
     std::optional<UnitVector> back;
     try {
@@ -87,5 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (got != expected) {
         fuzzing::Violated("the text form reads back as the same factors");
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    fuzzing::WithinCpuBudget([&] { CheckOne(text); });
     return 0;
 }

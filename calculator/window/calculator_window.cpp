@@ -3,6 +3,7 @@
 #include "calculator_model.h"
 #include "insertion.h"
 #include "latin1_text.h"
+#include "tarvik_application.h"
 #include "ui_calculator_window.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     setFixedSize(size());
     move(158, 0); // a form description places only the controls, not the window
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::RunCalculate);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
@@ -164,6 +165,16 @@ void TForm2::Button4Click() {
     ui->Label16->clear();
 }
 
+// Calculate as a command: an exception from it ends the command and goes to the application's
+// error handler here, without crossing Qt's event delivery.
+void TForm2::RunCalculate() {
+    try {
+        Button1Click();
+    } catch (const std::exception& error) {
+        TarvikApplication::ReportUnhandled(error);
+    }
+}
+
 void TForm2::Edit1Change() {
     ui->Label16->setText(QStringLiteral(" "));
 }
@@ -211,7 +222,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
             button && button->isEnabled()) {
             button->click();
         } else {
-            Button1Click();
+            RunCalculate();
         }
         return;
     }

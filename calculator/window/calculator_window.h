@@ -60,6 +60,7 @@ class TForm2 : public QWidget {
 
   private:
     void FormClose();
+    void RunCalculate();
     void InsertListItem(const QListWidget* list);
     void InsertStorage(const QLineEdit* storage);
     void CopyResultTo(QLineEdit* target);

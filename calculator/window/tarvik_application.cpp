@@ -2,8 +2,6 @@
 
 #include "message_box.h"
 
-#include <exception>
-
 namespace tarvik {
 
 TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -16,9 +14,13 @@ bool TarvikApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowMessage(QString::fromLatin1(error.what()));
+        ReportUnhandled(error);
         return true;
     }
+}
+
+void TarvikApplication::ReportUnhandled(const std::exception& error) {
+    ShowMessage(QString::fromLatin1(error.what()));
 }
 
 } // namespace tarvik

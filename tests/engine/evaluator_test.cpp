@@ -97,6 +97,25 @@ TEST_F(Evaluator, EvaluatesALongExpressionExactlyAsTyped) {
     EXPECT_EQ(FormatUnits(units), "{M}") << "6 without units plus 1{M}: the right operand's units";
 }
 
+TEST_F(Evaluator, RefusesGroupsNestedDeeperThan128) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '(') + "-2" +
+               std::string(static_cast<std::size_t>(depth), ')');
+    };
+    Evaluate(nested(127) + "*@sqrt(4)");
+    EXPECT_FALSE(engine->ErrorFlag) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(value, -4);
+
+    Evaluate(nested(128));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages[0].starts_with("Nesting too deep at 129:(((")) << messages[0];
+
+    // Far deeper input is refused the same way instead of exhausting the stack.
+    Evaluate(nested(200000));
+    EXPECT_TRUE(engine->ErrorFlag);
+    EXPECT_EQ(messages.size(), 2U);
+}
+
 TEST_F(Evaluator, ComparesUnitsOnlyWhileUseUnitsIsOn) {
     settings.UseUnits = false;
     Evaluate("3{M}+2{SEC}");
