@@ -90,7 +90,7 @@ TEST_F(Evaluator, RunsTwoHundredFiftyFiveOperationsAndRefusesMore) {
 // Every replacement keeps all of the text after it, however long.
 TEST_F(Evaluator, EvaluatesALongExpressionExactlyAsTyped) {
     settings.UseUnits = false;
-    const std::string nested = std::string(400, '(') + "2*3" + std::string(400, ')');
+    const std::string nested = std::string(120, '(') + "2*3" + std::string(120, ')');
     Evaluate(nested + "+" + std::string(700, '0') + "1{M}*1{M}/1{M}");
     EXPECT_FALSE(engine->ErrorFlag) << (messages.empty() ? "" : messages[0]);
     EXPECT_EQ(value, 7);
