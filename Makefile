@@ -1,5 +1,5 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
-.PHONY: deps build run test test-asan bench accuracy dist format clean
+.PHONY: deps build run test test-asan fuzz windows-check bench accuracy dist format clean
 
 JOBS ?= $(shell nproc)
 
@@ -18,14 +18,28 @@ run: build
 		./build/bin/tarvik-eval; \
 	fi
 
-test: build test-asan
+# Everything CI checks: the sanitizer build, the engine's tests on Windows under Wine, a short
+# fuzzing run, then the whole suite.
+test: build
 	@scripts/check-format
+	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory windows-check
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 	ctest --preset default -j $(JOBS)
 
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS)
+
+windows-check: deps
+	scripts/windows-check
 
 bench: deps
 	@cmake --preset release >/dev/null
@@ -52,4 +66,4 @@ format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-release build-dist
+	rm -rf build build-asan build-release build-dist build-fuzz build-windows

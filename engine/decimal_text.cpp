@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#ifndef _WIN32
 #include <clocale>
+#ifndef _WIN32
 #include <locale.h>
 #endif
 
@@ -19,15 +19,32 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+#ifdef _WIN32
+// MinGW's strtold follows the C locale's decimal point and has no "C" locale variant: the copy
+// spells the point the way the current locale does.
+void UseLocaleDecimalPoint(char* text) {
+    const char point = *std::localeconv()->decimal_point;
+    for (; point != '.' && *text != '\0'; ++text) {
+        if (*text == '.') {
+            *text = point;
+        }
+    }
+}
+#else
+void UseLocaleDecimalPoint(char* /*text*/) {}
+#endif
+
 // strtold wants a NUL-terminated text; short texts stay on the stack.
 template <typename Convert> auto WithTerminatedCopy(std::string_view text, Convert convert) {
     constexpr std::size_t small = 128;
     if (text.size() < small) {
         std::array<char, small> buffer{};
         text.copy(buffer.data(), text.size());
+        UseLocaleDecimalPoint(buffer.data());
         return convert(buffer.data());
     }
-    const std::string copy(text);
+    std::string copy(text);
+    UseLocaleDecimalPoint(copy.data());
     return convert(copy.c_str());
 }
 

@@ -76,8 +76,12 @@ TEST(DecimalNumber, ConvertsToTheNearestValue) {
 // A Qt program takes LC_NUMERIC from the environment; numbers must not follow it.
 TEST(DecimalNumber, IgnoresACommaDecimalLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "locale de_DE.UTF-8 is missing: scripts/install-deps generates it";
+    bool german = false;
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) { // glibc, Windows
+        german = german || std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ASSERT_TRUE(german) << "no German locale: scripts/install-deps generates de_DE.UTF-8";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     const Extended read = DecimalToExtended("1.5");
     const double exponent = DecimalToDouble("0.25");
     const std::string written = FormatGeneral(2.25L, 12);
