@@ -52,20 +52,35 @@ void Engine::NormaliseExpression(std::string_view expression) {
 
     std::erase_if(w, [](char c) { return c == ' ' || c == '='; });
 
-    for (auto pi = w.find("PI"); pi != std::string::npos; pi = w.find("PI", pi)) {
-        w.replace(pi, 2, PiText);
+    // Both rewrites are single passes: the text may be long.
+    if (w.find("PI") != std::string::npos) {
+        std::string replaced;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (w.compare(i, 2, "PI") == 0) {
+                replaced += PiText;
+                ++i;
+            } else {
+                replaced += w[i];
+            }
+        }
+        w = std::move(replaced);
     }
 
     // Labels in double quotes are comments.
-    for (auto quote = w.find('"'); quote != std::string::npos; quote = w.find('"', quote)) {
-        const auto partner = w.find('"', quote + 1);
-        if (partner == std::string::npos) {
-            w.erase(0, quote + 1);
-            ReportError("Unbalanced dbl quotes", 0);
-            return;
-        }
-        w.erase(quote, partner - quote + 1);
+    if (const auto quotes = std::count(w.begin(), w.end(), '"'); quotes % 2 != 0) {
+        // The unmatched quote is the last one; the message shows what follows it.
+        w.erase(0, w.rfind('"') + 1);
+        ReportError("Unbalanced dbl quotes", 0);
+        return;
     }
+    bool inLabel = false;
+    std::erase_if(w, [&inLabel](char c) {
+        if (c == '"') {
+            inLabel = !inLabel;
+            return true;
+        }
+        return inLabel;
+    });
 
     w.insert(w.begin(), '(');
     w.push_back(')');

@@ -44,8 +44,8 @@ void CheckOne(const std::uint8_t* data, std::size_t size) {
         return;
     }
     const Engine& engine = model->EngineState();
-    if (outcome.succeeded == engine.ErrorFlag) {
-        fuzzing::Violated("a result is shown exactly when no error was reported");
+    if (outcome.succeeded ? engine.ErrorFlag : outcome.resultText != "Error") {
+        fuzzing::Violated("a result is shown only when no error was reported, else Error");
     }
     if (outcome.succeeded && !std::isfinite(model->ResultValue)) {
         fuzzing::Violated("a shown value is finite (the failure value included)");

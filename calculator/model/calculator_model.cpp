@@ -17,18 +17,25 @@ std::string UpperCaseLetters(std::string_view text) {
 }
 
 CalculatorModel::CalculatorModel(ErrorReporter reporter)
-    : engine_(std::make_unique<Engine>(settings, std::move(reporter))) {}
+    : engine_(std::make_unique<Engine>(settings, reporter)), reporter_(std::move(reporter)) {}
 
 CalculateOutcome CalculatorModel::Calculate(std::string_view inputLine, std::string_view aaText,
                                             std::string_view bbText, int digits) {
     CalculateOutcome outcome;
     outcome.sourceText = UpperCaseLetters(inputLine);
-    const std::string expression = SubstituteVariables(outcome.sourceText, aaText, bbText);
+    outcome.resultText = "Error";
+    const auto expression = SubstituteVariables(outcome.sourceText, aaText, bbText,
+                                                outcome.sourceText.size() + MaxVariableGrowth);
+    if (!expression) {
+        if (reporter_) {
+            reporter_("AA and BB make the expression too long");
+        }
+        return outcome;
+    }
 
     UnitVector units;
-    engine_->Evaluate(expression, ResultValue, units);
+    engine_->Evaluate(*expression, ResultValue, units);
     if (engine_->ErrorFlag) {
-        outcome.resultText = "Error";
         return outcome;
     }
     outcome.succeeded = true;

@@ -36,6 +36,9 @@ struct ShownEntry {
 // tarvik-eval both drive the engine only through this.
 class CalculatorModel {
   public:
+    // How much longer AA and BB may make an expression (names in the fields' texts multiply).
+    static constexpr std::size_t MaxVariableGrowth = 100000;
+
     explicit CalculatorModel(ErrorReporter reporter);
     CalculatorModel(const CalculatorModel&) = delete;
     CalculatorModel& operator=(const CalculatorModel&) = delete;
@@ -61,6 +64,7 @@ class CalculatorModel {
 
   private:
     std::unique_ptr<Engine> engine_;
+    ErrorReporter reporter_;
 };
 
 // Letters a..z in capitals, every other character unchanged.

@@ -48,6 +48,14 @@ TEST_F(Calculate, AnInvalidExponentThrowsAndLeavesTheResultValue) {
     EXPECT_EQ(model.ResultValue, 4);
 }
 
+TEST_F(Calculate, RefusesVariablesThatMultiplyTheExpressionBeyondMeasure) {
+    const auto outcome =
+        model.Calculate(std::string(2000, 'a'), std::string(2000, 'b'), std::string(2000, '1'), 12);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.resultText, "Error");
+    EXPECT_EQ(messages, std::vector<std::string>{"AA and BB make the expression too long"});
+}
+
 TEST_F(Calculate, TheRoundingControlReformatsTheLatestValueOnlyBesideTheEqualsMarker) {
     model.Calculate("1/3", "", "", 12);
     EXPECT_EQ(model.Reformat("=", 6), "0.333333");

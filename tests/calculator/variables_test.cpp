@@ -20,7 +20,7 @@ class Substitution : public ::testing::TestWithParam<SubstitutionCase> {};
 
 TEST_P(Substitution, ReplacesAAThenBB) {
     const SubstitutionCase& c = GetParam();
-    EXPECT_EQ(SubstituteVariables(c.source, c.aa, c.bb), c.expected)
+    EXPECT_EQ(SubstituteVariables(c.source, c.aa, c.bb, 1000), c.expected)
         << c.source << " with AA=" << c.aa << " BB=" << c.bb;
 }
 
@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A value naming its own variable is inserted once per occurrence.
         SubstitutionCase{"AA*AA", "AA+1", "", "AA+1*AA+1"},
         SubstitutionCase{"BB", "1", "(BB)", "(BB)"}));
+
+TEST(SubstitutionLimit, RefusesTextsThatGrowBeyondIt) {
+    const std::string manyNames(1000, 'A');              // 500 times AA
+    const std::string longValue = std::string(100, 'B'); // 50 times BB each
+    EXPECT_EQ(SubstituteVariables(manyNames, "1", "", 600)->size(), 500U);
+    EXPECT_FALSE(SubstituteVariables(manyNames, longValue, std::string(1000, '2'), 100000));
+    EXPECT_EQ(SubstituteVariables("AA", longValue, "2", 100000), std::string(50, '2'));
+}
 
 } // namespace
 } // namespace tarvik
