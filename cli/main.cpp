@@ -2,8 +2,10 @@
 #include "options.h"
 #include "unit_text.h"
 
-#include <iostream>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -39,42 +41,50 @@ An undefined or overflowing result (1/0, @LN(0)) shows as 1.7E308. A reported er
 Exit status: 0 every expression gave a value, 1 some gave Error, 2 bad usage.
 )";
 
+void Write(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 // One answer line on stdout; the engine's messages go to stderr as they are reported.
-bool Answer(tarvik::CalculatorModel& model, const std::string& expression,
+bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
             const tarvik::EvalOptions& options) {
     try {
         const auto outcome =
             model.Calculate(expression, options.aaText, options.bbText, options.digits);
-        std::cout << outcome.resultText;
+        Write(stdout, outcome.resultText);
         if (outcome.succeeded && model.settings.UseUnits) {
-            std::cout << ' ' << outcome.unitsText;
+            Write(stdout, " ");
+            Write(stdout, outcome.unitsText);
         }
-        std::cout << '\n';
+        Write(stdout, "\n");
         return outcome.succeeded;
     } catch (const tarvik::InvalidFloat& error) {
-        std::cout << "Error\n";
-        std::cerr << error.what() << '\n';
+        Write(stdout, "Error\n");
+        Write(stderr, error.what());
+        Write(stderr, "\n");
         return false;
     }
 }
 
 } // namespace
 
+// Plain stdio, no iostreams: a process that answers one expression is mostly its start-up.
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     const auto parsed = tarvik::ParseEvalOptions({argv + 1, argv + argc});
     if (!parsed.options) {
-        std::cerr << "tarvik-eval: " << parsed.error << '\n';
+        Write(stderr, "tarvik-eval: " + parsed.error + "\n");
         return 2;
     }
     const tarvik::EvalOptions& options = *parsed.options;
     if (options.help) {
-        std::cout << Usage;
+        Write(stdout, Usage);
         return 0;
     }
 
-    tarvik::CalculatorModel model(
-        [](const std::string& message) { std::cerr << message << std::endl; });
+    tarvik::CalculatorModel model([](const std::string& message) {
+        Write(stderr, message);
+        Write(stderr, "\n");
+    });
     model.settings = options.settings;
 
     bool allSucceeded = true;
@@ -87,27 +97,32 @@ int main(int argc, char** argv) {
 
     const bool interactive = isatty(STDIN_FILENO) != 0;
     if (interactive) {
-        std::cout << "Tarvik 2.5: type an expression and press Enter, Ctrl-D to end; "
-                     "tarvik-eval --help explains the language.\n";
+        Write(stdout, "Tarvik 2.5: type an expression and press Enter, Ctrl-D to end; "
+                      "tarvik-eval --help explains the language.\n");
     }
-    std::string line;
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
     while (true) {
         if (interactive) {
-            std::cout << "> " << std::flush;
+            Write(stdout, "> ");
+            std::fflush(stdout);
         }
-        if (!std::getline(std::cin, line)) {
+        const ssize_t read = getline(&buffer, &capacity, stdin);
+        if (read < 0) {
             break;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        std::string_view line(buffer, static_cast<std::size_t>(read));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.remove_suffix(1);
         }
         allSucceeded = Answer(model, line, options) && allSucceeded;
         if (interactive) {
-            std::cout << std::flush;
+            std::fflush(stdout);
         }
     }
+    std::free(buffer);
     if (interactive) {
-        std::cout << '\n';
+        Write(stdout, "\n");
     }
     return allSucceeded ? 0 : 1;
 }

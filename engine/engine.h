@@ -5,11 +5,11 @@
 #include "settings.h"
 #include "unit_vector.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvik {
 
@@ -25,7 +25,8 @@ int DecodeRefDigit(char c);
 // Positions are 1-based indexes into WorkingText.
 class Engine {
   public:
-    static constexpr std::size_t TableSize = 512;
+    // Every index a %-reference can name; an evaluation records at most 255 operations.
+    static constexpr std::size_t TableSize = 256;
     static constexpr int MaxOperations = 255;
     // Groups and function calls open inside each other, the outermost included: each level is
     // a few stack frames, and a fixed stack must not run out whatever the input.
@@ -50,8 +51,10 @@ class Engine {
     const UnitVector& OperandUnits(const Operand& operand) const;
 
     std::string WorkingText;
-    std::array<Operation, TableSize> OperationTable{};
-    std::array<ResultEntry, TableSize> ResultTable{};
+    // Room for TableSize entries is reserved once; entries come into being as evaluations first
+    // use them and are kept (and overwritten) after. Untouched room costs no start-up time.
+    std::vector<Operation> OperationTable;
+    std::vector<ResultEntry> ResultTable;
     std::uint8_t OperationCount = 0;
     std::uint8_t ReferenceCounter = 0;
     Operand SoleOperand;

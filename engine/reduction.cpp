@@ -186,6 +186,9 @@ bool Engine::RecordOperation(OpCode opcode, const Operand& a, const Operand& b) 
         ReportError("Too many operations", 0);
         return false;
     }
+    if (OperationTable.size() <= OperationCount) {
+        OperationTable.emplace_back();
+    }
     Operation& operation = OperationTable[OperationCount];
     operation.opcode = opcode;
     operation.a = a;

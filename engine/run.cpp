@@ -69,6 +69,9 @@ bool Engine::RunOperation(const Operation& operation) {
     if (!std::isfinite(result.value) || !UnitsAreFinite(result.units)) {
         return Fail("Overflow");
     }
+    if (ResultTable.size() <= operation.resultIndex) {
+        ResultTable.resize(operation.resultIndex + 1U);
+    }
     ResultTable[operation.resultIndex] = result;
     return true;
 }

@@ -27,7 +27,10 @@ int DecodeRefDigit(char c) {
 }
 
 Engine::Engine(const EngineSettings& settings, ErrorReporter reporter)
-    : settings_(settings), reporter_(std::move(reporter)) {}
+    : settings_(settings), reporter_(std::move(reporter)) {
+    OperationTable.reserve(TableSize);
+    ResultTable.reserve(TableSize);
+}
 
 char Engine::At(int position) const {
     return position >= 1 && static_cast<std::size_t>(position) <= WorkingText.size()

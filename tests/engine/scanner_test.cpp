@@ -80,6 +80,7 @@ TEST(ReferenceDigits, EncodeAndDecodeEverySixteenthDigit) {
 
 TEST_F(Scanner, HandsOutReferencesInOrder) {
     std::vector<std::string> texts;
+    engine->OperationTable.resize(1);
     for (int i = 0; i < 256; ++i) {
         engine->OperationCount = 1;
         texts.push_back(engine->NewReference());
