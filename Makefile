@@ -41,10 +41,13 @@ fuzz: deps
 windows-check: deps
 	scripts/windows-check
 
+# Against the peers a user would pick instead; installs them when missing.
 bench: deps
+	@scripts/install-deps --bench
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
-	./build-release/bin/tarvik-bench
+	./build-release/bin/tarvik-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	/usr/bin/python3 bench/run_bench.py build-release
 
 accuracy: deps
 	@cmake --preset release >/dev/null

@@ -65,6 +65,35 @@ class CalculatorWindowTest : public WindowFixture {
                                 "needed.  Press Enter or click Calculate."));
     }
 
+    void controlsCarryTheNamesAScreenReaderAnnounces() {
+        const std::pair<const char*, const char*> names[] = {{"Edit1", "Input Edit Line"},
+                                                             {"Edit2", "Result"},
+                                                             {"Edit3", "Units"},
+                                                             {"EditA", "AA"},
+                                                             {"EditB", "BB"},
+                                                             {"EditC", "W1"},
+                                                             {"EditT2", "W2"},
+                                                             {"SpinEdit1", "Rounding control"},
+                                                             {"UpDown1", "Scroll History"},
+                                                             {"ListBox2", "Operators"},
+                                                             {"RadioGroup1", "Angle Units"}};
+        for (const auto& [object, name] : names) {
+            QCOMPARE(Find<QWidget>(object)->accessibleName(), QString::fromLatin1(name));
+        }
+        QCOMPARE(Find<QLabel>("Label16")->accessibleName(), QString()); // its text speaks
+        // Tab walks the designed order from the input line.
+        QStringList order;
+        QWidget* widget = Edit("Edit1");
+        for (int i = 0; i < 6; ++i) {
+            order.append(widget->objectName());
+            widget = widget->nextInFocusChain();
+            while (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled()) {
+                widget = widget->nextInFocusChain();
+            }
+        }
+        QCOMPARE(order, (QStringList{"Edit1", "Button1", "EditA", "EditB", "EditC", "ButtonA"}));
+    }
+
     void enterCalculatesAndTypingBlanksTheMarker() {
         Type("Edit1", QStringLiteral("1/3"));
         QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
