@@ -3,6 +3,7 @@
 #include "calculator_model.h"
 #include "insertion.h"
 #include "latin1_text.h"
+#include "list_choice.h"
 #include "tarvik_application.h"
 #include "ui_calculator_window.h"
 
@@ -28,9 +29,9 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
     connect(ui->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
     connect(ui->UpDown1, &UpDownControl::clicked, this, &TForm2::UpDown1Click);
-    connect(ui->ListBox1, &QListWidget::itemClicked, this, &TForm2::ListBox1Click);
-    connect(ui->ListBox2, &QListWidget::itemClicked, this, &TForm2::ListBox2Click);
-    connect(ui->ListBox3, &QListWidget::itemClicked, this, &TForm2::ListBox3Click);
+    OnListChoice(ui->ListBox1, [this] { ListBox1Click(); });
+    OnListChoice(ui->ListBox2, [this] { ListBox2Click(); });
+    OnListChoice(ui->ListBox3, [this] { ListBox3Click(); });
     connect(ui->Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
     connect(ui->Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
     connect(ui->ButtonA, &QPushButton::clicked, this, &TForm2::ButtonAClick);

@@ -3,6 +3,7 @@
 #include "conversion_lists.h"
 #include "conversion_rules.h"
 #include "latin1_text.h"
+#include "list_choice.h"
 #include "ui_conversion_window.h"
 
 #include <QGuiApplication>
@@ -21,12 +22,12 @@ TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
             widget->addItem(FromLatin1(entry));
         }
     }
-    connect(ui->ListBox1, &QListWidget::itemClicked, this, &TForm3::ListBox1Click);
-    connect(ui->ListBox2, &QListWidget::itemClicked, this, &TForm3::ListBox2Click);
-    connect(ui->ListBox3, &QListWidget::itemClicked, this, &TForm3::ListBox3Click);
-    connect(ui->ListBox4, &QListWidget::itemClicked, this, &TForm3::ListBox4Click);
-    connect(ui->ListBox5, &QListWidget::itemClicked, this, &TForm3::ListBox5Click);
-    connect(ui->ListBox6, &QListWidget::itemClicked, this, &TForm3::ListBox6Click);
+    OnListChoice(ui->ListBox1, [this] { ListBox1Click(); });
+    OnListChoice(ui->ListBox2, [this] { ListBox2Click(); });
+    OnListChoice(ui->ListBox3, [this] { ListBox3Click(); });
+    OnListChoice(ui->ListBox4, [this] { ListBox4Click(); });
+    OnListChoice(ui->ListBox5, [this] { ListBox5Click(); });
+    OnListChoice(ui->ListBox6, [this] { ListBox6Click(); });
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
     FormCreate();
 }

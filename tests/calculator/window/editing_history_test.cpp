@@ -125,6 +125,20 @@ class EditingHistoryTest : public WindowFixture {
         QVERIFY(CaretAtEndWithNothingSelected());
     }
 
+    void enterOrSpaceOnAListInsertsItsCurrentEntry() {
+        Edit("Edit1")->setText(QStringLiteral("2"));
+        auto* operators = Find<QListWidget>("ListBox2");
+        operators->setFocus();
+        operators->setCurrentRow(4);
+        QTest::keyClick(operators, Qt::Key_Return);
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2^"));
+        QCOMPARE(Edit("Edit2")->text(), QString()); // Enter here chose, it did not calculate
+        operators->setFocus();
+        operators->setCurrentRow(0);
+        QTest::keyClick(operators, Qt::Key_Space);
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2^+"));
+    }
+
     void anInsertionKeepsAtMost511CharactersAfterTheCaret() {
         Edit("Edit1")->setText(QStringLiteral("12") + QString(2000, QLatin1Char('0')));
         Edit("Edit1")->setCursorPosition(2);
