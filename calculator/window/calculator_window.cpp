@@ -26,7 +26,8 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::RunCalculate);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
-    connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
+    // toggled, not clicked: a screen reader's "Toggle" changes the state without a click.
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
     connect(ui->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
     connect(ui->UpDown1, &UpDownControl::clicked, this, &TForm2::UpDown1Click);
     OnListChoice(ui->ListBox1, [this] { ListBox1Click(); });

@@ -28,7 +28,7 @@ TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
     OnListChoice(ui->ListBox4, [this] { ListBox4Click(); });
     OnListChoice(ui->ListBox5, [this] { ListBox5Click(); });
     OnListChoice(ui->ListBox6, [this] { ListBox6Click(); });
-    connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::CheckBox1Click);
     FormCreate();
 }
 
