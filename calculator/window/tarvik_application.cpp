@@ -2,12 +2,19 @@
 
 #include "message_box.h"
 
+#include <QFont>
+
 namespace tarvik {
 
 TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarvik25"));
     // The calculator window's close ends the program, whatever else is still shown.
     setQuitOnLastWindowClosed(false);
+    // The windows' own font: Arial's metrics (Liberation Sans), 11 pixels. Set here rather than
+    // as a style sheet on each window, which would restyle every control and slow the start.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
 }
 
 bool TarvikApplication::notify(QObject* receiver, QEvent* event) {
