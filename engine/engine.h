@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "unit_vector.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,6 +64,7 @@ class Engine {
   private:
     char At(int position) const;
     int ReduceGroupContents(int position, Operand& operand);
+    int ReadLiteral(int start, int numberEnd, Operand& operand);
     bool RecordOperation(OpCode opcode, const Operand& a, const Operand& b);
     void ReplaceText(int first, int last, std::string_view replacement);
     bool RunOperation(const Operation& operation);
@@ -73,6 +75,14 @@ class Engine {
     const EngineSettings& settings_;
     ErrorReporter reporter_;
     int nesting_ = 0;
+
+    // Literals read lately, by their text: reading one is pure, so the result can be reused.
+    struct CachedLiteral {
+        std::string text;
+        Operand operand;
+    };
+    std::array<CachedLiteral, 8> literalCache_{};
+    std::size_t nextCacheSlot_ = 0;
 };
 
 } // namespace tarvik

@@ -124,6 +124,32 @@ int Engine::ReadOperand(int start, Operand& operand) {
             }
         }
     }
+    // Each precedence pass reads every literal again: a literal read before is taken as read.
+    const auto close = At(p) == '{' ? WorkingText.find('}', static_cast<std::size_t>(p))
+                                    : static_cast<std::size_t>(p) - 2;
+    if (close != std::string::npos) {
+        const std::string_view literal = std::string_view(WorkingText)
+                                             .substr(static_cast<std::size_t>(start) - 1,
+                                                     close + 2 - static_cast<std::size_t>(start));
+        for (const CachedLiteral& cached : literalCache_) {
+            if (!cached.text.empty() && cached.text == literal) {
+                operand = cached.operand;
+                return static_cast<int>(close) + 1;
+            }
+        }
+    }
+    const int end = ReadLiteral(start, p, operand);
+    if (!ErrorFlag) {
+        CachedLiteral& slot = literalCache_[nextCacheSlot_++ % literalCache_.size()];
+        slot.text.assign(WorkingText, static_cast<std::size_t>(start) - 1,
+                         static_cast<std::size_t>(end - start + 1));
+        slot.operand = operand;
+    }
+    return end;
+}
+
+// The number text ends before position p; its units follow in braces when p holds "{".
+int Engine::ReadLiteral(int start, int p, Operand& operand) {
     const std::string_view number =
         std::string_view(WorkingText)
             .substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(p - start));
