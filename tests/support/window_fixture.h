@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,6 +56,12 @@ class WindowFixture : public QObject {
     void Type(const char* edit, const QString& text) {
         Edit(edit)->setFocus();
         QTest::keyClicks(Edit(edit), text);
+    }
+    // A mouse click on a list's row, scrolled into view first.
+    static void ClickRow(QListWidget* list, int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
     }
     void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
     void Calculate() { Click("Button1"); }

@@ -27,11 +27,7 @@ class EditingHistoryTest : public WindowFixture {
                Edit("Edit3")->text() + " | " + Edit("EditA")->text() + " | " +
                Edit("EditB")->text() + " | " + Text("Label15") + " | " + Text("Label16");
     }
-    void ClickItem(const char* list, int row) {
-        auto* widget = Find<QListWidget>(list);
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          widget->visualItemRect(widget->item(row)).center());
-    }
+    void ClickItem(const char* list, int row) { ClickRow(Find<QListWidget>(list), row); }
 
   private slots:
     void init() { SetUp(); }

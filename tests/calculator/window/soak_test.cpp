@@ -52,11 +52,6 @@ class SoakTest : public WindowFixture {
         const QString name = QStringLiteral("ListBox%1").arg(1 + Pick(6));
         return form3->findChild<QListWidget*>(name);
     }
-    void ClickRow(QListWidget* list, int row) {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
     void PlaceCaret() {
         QLineEdit* edit = Edit("Edit1");
         const int length = static_cast<int>(edit->text().size());

@@ -19,12 +19,7 @@ class ConversionWindowTest : public WindowFixture {
         }
         return list;
     }
-    void Choose(const char* list, int row) {
-        QListWidget* widget = List(list);
-        widget->scrollToItem(widget->item(row));
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          widget->visualItemRect(widget->item(row)).center());
-    }
+    void Choose(const char* list, int row) { ClickRow(List(list), row); }
     QStringList Entries(const char* list) {
         QStringList texts;
         for (int row = 0; row < List(list)->count(); ++row) {
