@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 namespace tarvik::setup {
@@ -129,6 +131,15 @@ bool MoveProgramIntoPgm(const std::filesystem::path& mainFolder, const ShowText&
     MakeFolder(ProgramFolderPath(mainFolder));
     return CopyFileBlockwise(ProgramInMainFolderPath(mainFolder),
                              ProgramFolderPath(mainFolder) / ProgramFileName, true, show);
+}
+
+std::optional<std::string> ReadReadMe(const std::filesystem::path& mainFolder) {
+    std::ifstream file(mainFolder / ReadMeFileName, std::ios::binary);
+    std::ostringstream text;
+    if (!file || !(text << file.rdbuf())) {
+        return std::nullopt;
+    }
+    return text.str();
 }
 
 bool ProgramIsInMainFolder(const std::filesystem::path& mainFolder) {

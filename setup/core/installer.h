@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tarvik::setup {
@@ -25,6 +26,9 @@ bool MoveProgramIntoPgm(const std::filesystem::path& mainFolder, const ShowText&
 // True when the program file in the main folder can be opened for reading and writing: it has
 // not been installed yet. A read-only or running program file counts as absent.
 bool ProgramIsInMainFolder(const std::filesystem::path& mainFolder);
+
+// The read-me text of the main folder, or nothing when it cannot be read.
+std::optional<std::string> ReadReadMe(const std::filesystem::path& mainFolder);
 
 // A time at the MS-DOS resolution: local time, even seconds, years 1980 to 2107.
 std::filesystem::file_time_type ToDosResolution(std::filesystem::file_time_type time);

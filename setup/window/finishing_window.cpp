@@ -3,11 +3,9 @@
 #include "desktop_icon.h"
 #include "desktop_shortcut.h"
 #include "install_layout.h"
+#include "installer.h"
 #include "setup_messages.h"
 #include "ui_finishing_window.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace tarvik::setup {
 
@@ -34,14 +32,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    const std::filesystem::path readMe = mainFolder_ / ReadMeFileName;
-    std::ifstream file(readMe, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
-        Tell("Cannot open file \"" + readMe.string() + "\".");
+    const auto text = ReadReadMe(mainFolder_);
+    if (!text) {
+        Tell("Cannot open file \"" + (mainFolder_ / ReadMeFileName).string() + "\".");
         return;
     }
-    ui->Memo1->setPlainText(QString::fromUtf8(text.str().c_str()));
+    ui->Memo1->setPlainText(QString::fromUtf8(text->c_str()));
 }
 
 void TForm1::Button1Click() {

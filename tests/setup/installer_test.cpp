@@ -155,6 +155,12 @@ TEST_F(Installer, BeginsInTheFolderOfTheSetupProgram) {
     EXPECT_FALSE(BeginSetup(main / "missing" / "setup", show).ProgramInMainFolder);
 }
 
+TEST_F(Installer, ReadsTheReadMeOfTheMainFolder) {
+    EXPECT_FALSE(ReadReadMe(main).has_value());
+    std::ofstream(main / ReadMeFileName, std::ios::binary) << "Tarvik\r\nunits\n";
+    EXPECT_EQ(ReadReadMe(main), "Tarvik\r\nunits\n");
+}
+
 TEST(DosTime, RoundsDownToEvenLocalSeconds) {
     using namespace std::chrono;
     const auto now = file_clock::now();
