@@ -1,8 +1,11 @@
 #include "decimal_text.h"
 
+#include "exact_decimal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -55,6 +58,22 @@ locale_t ClassicLocale() {
 }
 #endif
 
+// printf rounds the exact binary value, ties to even, at any magnitude. Only its digits and
+// exponent are read, so whatever decimal point the locale writes does not matter.
+RoundedDecimal RoundWithLibrary(Extended value, int n) {
+    std::array<char, 64> buffer{}; // "-d.ddde+XXXX"
+    std::snprintf(buffer.data(), buffer.size(), "%.*Le", n - 1, value);
+    RoundedDecimal rounded{value < 0, 0, 0};
+    const char* c = buffer.data();
+    for (; *c != 'e'; ++c) {
+        if (IsDigit(*c)) {
+            rounded.significand = rounded.significand * 10 + static_cast<std::uint64_t>(*c - '0');
+        }
+    }
+    rounded.exponent = std::atoi(c + 1);
+    return rounded;
+}
+
 } // namespace
 
 bool IsDecimalNumber(std::string_view text, bool allowSign) {
@@ -88,6 +107,9 @@ bool IsDecimalNumber(std::string_view text, bool allowSign) {
 }
 
 Extended DecimalToExtended(std::string_view text) {
+    if (const auto exact = ExactDecimalToExtended(text)) {
+        return *exact;
+    }
     return WithTerminatedCopy(text, [](const char* s) {
 #ifdef _WIN32
         return std::strtold(s, nullptr);
@@ -98,6 +120,9 @@ Extended DecimalToExtended(std::string_view text) {
 }
 
 double DecimalToDouble(std::string_view text) {
+    if (const auto exact = ExactDecimalToDouble(text)) {
+        return *exact;
+    }
     return WithTerminatedCopy(text, [](const char* s) {
 #ifdef _WIN32
         return std::strtod(s, nullptr);
@@ -118,31 +143,21 @@ std::string FormatGeneral(Extended value, int digits) {
         return "0";
     }
     const int n = digits < 1 ? 1 : (digits > 17 ? 17 : digits);
+    const auto exact = ExactRoundedDecimal(value, n);
+    const RoundedDecimal rounded = exact ? *exact : RoundWithLibrary(value, n);
 
-    // "-d.ddde+XXXX": to_chars rounds the exact binary value, ties to even.
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, n - 1);
-    const std::string_view scientific(buffer.data(),
-                                      static_cast<std::size_t>(written.ptr - buffer.data()));
-
-    const bool negative = scientific.front() == '-';
-    const std::size_t ePos = scientific.find('e');
-    std::string significand;
-    for (char c : scientific.substr(0, ePos)) {
-        if (IsDigit(c)) {
-            significand += c;
-        }
+    std::array<char, 20> digitText{};
+    std::size_t significant = static_cast<std::size_t>(
+        std::to_chars(digitText.data(), digitText.data() + digitText.size(), rounded.significand)
+            .ptr -
+        digitText.data());
+    while (significant > 1 && digitText[significant - 1] == '0') {
+        --significant;
     }
-    int exponent = 0;
-    std::from_chars(scientific.data() + ePos + (scientific[ePos + 1] == '+' ? 2 : 1),
-                    scientific.data() + scientific.size(), exponent);
+    const std::string_view significand(digitText.data(), significant);
+    const int exponent = rounded.exponent;
 
-    while (significand.size() > 1 && significand.back() == '0') {
-        significand.pop_back();
-    }
-
-    std::string text = negative ? "-" : "";
+    std::string text = rounded.negative ? "-" : "";
     if (exponent >= -5 && exponent <= n - 1) {
         if (exponent < 0) {
             text += "0.";

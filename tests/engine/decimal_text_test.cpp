@@ -86,12 +86,14 @@ TEST(DecimalNumber, IgnoresACommaDecimalLocale) {
     const double exponent = DecimalToDouble("0.25");
     const std::string written = FormatGeneral(2.25L, 12);
     const std::string scientific = FormatGeneral(1.5E-7L, 12);
+    const std::string huge = FormatGeneral(-2.5E300L, 12); // beyond 128-bit integers
     std::setlocale(LC_ALL, previous.c_str());
 
     EXPECT_EQ(read, 1.5L);
     EXPECT_EQ(exponent, 0.25);
     EXPECT_EQ(written, "2.25");
     EXPECT_EQ(scientific, "1.5E-7");
+    EXPECT_EQ(huge, "-2.5E300");
 }
 
 } // namespace
