@@ -45,25 +45,28 @@ void Write(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// One answer line on stdout; the engine's messages go to stderr as they are reported.
+// One answer line on stdout, written at once; the engine's messages go to stderr as they are
+// reported.
 bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
-            const tarvik::EvalOptions& options) {
+            const tarvik::EvalOptions& options, std::string& line) {
+    bool succeeded = false;
     try {
         const auto outcome =
             model.Calculate(expression, options.aaText, options.bbText, options.digits);
-        Write(stdout, outcome.resultText);
-        if (outcome.succeeded && model.settings.UseUnits) {
-            Write(stdout, " ");
-            Write(stdout, outcome.unitsText);
+        succeeded = outcome.succeeded;
+        line = outcome.resultText;
+        if (succeeded && model.settings.UseUnits) {
+            line += ' ';
+            line += outcome.unitsText;
         }
-        Write(stdout, "\n");
-        return outcome.succeeded;
     } catch (const tarvik::InvalidFloat& error) {
-        Write(stdout, "Error\n");
+        line = "Error";
         Write(stderr, error.what());
         Write(stderr, "\n");
-        return false;
     }
+    line += '\n';
+    Write(stdout, line);
+    return succeeded;
 }
 
 } // namespace
@@ -88,9 +91,10 @@ int main(int argc, char** argv) {
     model.settings = options.settings;
 
     bool allSucceeded = true;
+    std::string answer;
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) {
-            allSucceeded = Answer(model, expression, options) && allSucceeded;
+            allSucceeded = Answer(model, expression, options, answer) && allSucceeded;
         }
         return allSucceeded ? 0 : 1;
     }
@@ -115,7 +119,7 @@ int main(int argc, char** argv) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
             line.remove_suffix(1);
         }
-        allSucceeded = Answer(model, line, options) && allSucceeded;
+        allSucceeded = Answer(model, line, options, answer) && allSucceeded;
         if (interactive) {
             std::fflush(stdout);
         }

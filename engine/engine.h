@@ -32,6 +32,9 @@ class Engine {
     // Groups and function calls open inside each other, the outermost included: each level is
     // a few stack frames, and a fixed stack must not run out whatever the input.
     static constexpr int MaxNesting = 128;
+    // Room reserved at construction: enough for everyday expressions and small enough to come
+    // from the heap rather than a mapping of its own, which a one-expression process pays for.
+    static constexpr std::size_t InitialTableRoom = 32;
 
     Engine(const EngineSettings& settings, ErrorReporter reporter);
 
@@ -52,8 +55,8 @@ class Engine {
     const UnitVector& OperandUnits(const Operand& operand) const;
 
     std::string WorkingText;
-    // Room for TableSize entries is reserved once; entries come into being as evaluations first
-    // use them and are kept (and overwritten) after. Untouched room costs no start-up time.
+    // Entries come into being as evaluations first use them and are kept (and overwritten)
+    // after; a longer expression than any before grows the tables once.
     std::vector<Operation> OperationTable;
     std::vector<ResultEntry> ResultTable;
     std::uint8_t OperationCount = 0;

@@ -28,8 +28,8 @@ int DecodeRefDigit(char c) {
 
 Engine::Engine(const EngineSettings& settings, ErrorReporter reporter)
     : settings_(settings), reporter_(std::move(reporter)) {
-    OperationTable.reserve(TableSize);
-    ResultTable.reserve(TableSize);
+    OperationTable.reserve(InitialTableRoom);
+    ResultTable.reserve(InitialTableRoom);
 }
 
 char Engine::At(int position) const {

@@ -2,28 +2,27 @@
 
 namespace tarvik {
 
-namespace {
-
-std::string Cut(std::string_view text) {
-    return std::string(text.substr(0, HistoryTextLimit));
-}
-
-} // namespace
-
 void ResultHistory::Reset() {
     history_.fill(SAVEC{});
+    newest_ = 0;
     historyPos_ = -1;
 }
 
 void ResultHistory::Push(std::string_view inputText, Extended value, std::string_view unitsText,
                          std::string_view aaText, std::string_view bbText) {
-    for (std::size_t i = HistorySize - 1; i > 0; --i) {
-        history_[i] = std::move(history_[i - 1]);
-        if (history_[i].Age != -1) {
-            ++history_[i].Age;
+    for (SAVEC& entry : history_) {
+        if (entry.Age != -1) {
+            ++entry.Age;
         }
     }
-    history_[0] = {0, std::string(inputText), value, Cut(unitsText), Cut(aaText), Cut(bbText)};
+    newest_ = (newest_ + HistorySize - 1) % HistorySize;
+    SAVEC& entry = history_[newest_];
+    entry.Age = 0;
+    entry.InputText.assign(inputText);
+    entry.Value = value;
+    entry.UnitsText.assign(unitsText.substr(0, HistoryTextLimit));
+    entry.AAText.assign(aaText.substr(0, HistoryTextLimit));
+    entry.BBText.assign(bbText.substr(0, HistoryTextLimit));
     historyPos_ = 0;
 }
 
@@ -34,12 +33,12 @@ const SAVEC* ResultHistory::Step(HistoryArrow arrow) {
         return nullptr;
     }
     historyPos_ = static_cast<std::int16_t>(next);
-    return &history_[static_cast<std::size_t>(next)];
+    return &Entry(static_cast<std::size_t>(next));
 }
 
 bool ResultHistory::InUse(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < HistorySize &&
-           history_[static_cast<std::size_t>(index)].Age != -1;
+           Entry(static_cast<std::size_t>(index)).Age != -1;
 }
 
 } // namespace tarvik

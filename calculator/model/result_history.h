@@ -22,7 +22,6 @@ struct SAVEC {
 inline constexpr std::size_t HistorySize = 11;
 inline constexpr std::size_t HistoryTextLimit = 127;
 
-// Index 0 is the newest entry, index k the one made k results before it.
 using SAVARRAY = std::array<SAVEC, HistorySize>;
 
 enum class HistoryArrow { Up, Down }; // up: one entry older; down: one newer
@@ -39,13 +38,27 @@ class ResultHistory {
     // The entry to show when the arrow moved the position, or nullptr when nothing changes.
     const SAVEC* Step(HistoryArrow arrow);
 
-    const SAVARRAY& History() const { return history_; }
+    // The entries by age: index 0 is the newest entry, index k the one made k results before it.
+    class Entries {
+      public:
+        const SAVEC& operator[](std::size_t age) const { return owner_.Entry(age); }
+
+      private:
+        friend class ResultHistory;
+        explicit Entries(const ResultHistory& owner) : owner_(owner) {}
+        const ResultHistory& owner_;
+    };
+
+    Entries History() const { return Entries(*this); }
     std::int16_t HistoryPos() const { return historyPos_; }
 
   private:
     bool InUse(int index) const;
+    const SAVEC& Entry(std::size_t age) const { return history_[(newest_ + age) % HistorySize]; }
 
+    // A ring: a push overwrites the oldest slot in place, so nothing is moved.
     SAVARRAY history_;
+    std::size_t newest_ = 0;
     std::int16_t historyPos_ = -1;
 };
 
