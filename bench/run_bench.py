@@ -2,7 +2,7 @@
 """Measures Tarvik against the programs a user would pick instead and prints one table.
 
 usage: run_bench.py BUILD_DIR [--runs N]
-Each measure alternates the two programs and takes the median of N runs (default 9); the
+Each measure alternates the two programs and takes the median of N runs (default 15); the
 ratio is Tarvik's median over the peer's. Needs GNU units, SpeedCrunch, Xvfb and a release build
 with tarvik-eval, Tarvik25, map-timer and tarvik-bench.
 """
@@ -21,19 +21,20 @@ ONE_TARVIK = "9.81{m/s^2}*2{s} + 3{m/s}"
 ONE_UNITS = "9.81 m/s^2 * 2 s + 3 m/s"
 
 
-def wall_ms(command, stdin_path=None):
-    stdin = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
-    start = time.perf_counter()
-    subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   check=True)
-    elapsed = (time.perf_counter() - start) * 1000
-    if stdin_path:
-        stdin.close()
-    return elapsed
+def wall_ms(build, command, stdin_path=None):
+    """The whole process, spawn to exit, timed by process-timer rather than by this script:
+    Python's own launch work would add about half a millisecond to every run of either program."""
+    result = subprocess.run([os.path.join(build, "bin", "process-timer"), stdin_path or os.devnull]
+                            + command, capture_output=True, text=True, check=True)
+    return float(result.stdout)
 
 
-def alternate(runs, ours, theirs):
-    """Alternates two measurements; each returns a number (or a tuple of numbers)."""
+def alternate(runs, ours, theirs, warm_up=0):
+    """Alternates two measurements; each returns a number (or a tuple of numbers). The warm-up
+    runs of each (the page cache, the CPU's caches) are not counted."""
+    for _ in range(warm_up):
+        ours()
+        theirs()
     a, b = [], []
     for _ in range(runs):
         a.append(ours())
@@ -95,7 +96,7 @@ def row(name, ours, theirs, target, unit):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     eval_program = os.path.join(build, "bin", "tarvik-eval")
@@ -109,12 +110,12 @@ def main():
 
         rows = []
         ours, theirs = alternate(args.runs,
-                                 lambda: wall_ms([eval_program, "--units", ONE_TARVIK]),
-                                 lambda: wall_ms(["units", "-t", ONE_UNITS]))
+                                 lambda: wall_ms(build, [eval_program, "--units", ONE_TARVIK]),
+                                 lambda: wall_ms(build, ["units", "-t", ONE_UNITS]), warm_up=3)
         rows.append(row("one expression, whole process", ours, theirs, 0.2, "ms"))
         ours, theirs = alternate(args.runs,
-                                 lambda: wall_ms([eval_program, "--units"], tarvik_file),
-                                 lambda: wall_ms(["units", "-t"], units_file))
+                                 lambda: wall_ms(build, [eval_program, "--units"], tarvik_file),
+                                 lambda: wall_ms(build, ["units", "-t"], units_file), warm_up=3)
         rows.append(row("1000 expressions on stdin, whole process", ours, theirs, 0.2, "ms"))
 
         server, display = start_xvfb()
