@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Measures Tarvik against the programs a user would pick instead and prints one table.
 
-usage: run_bench.py BUILD_DIR [--runs N]
-Each measure alternates the two programs and takes the median of N runs (default 15); the
-ratio is Tarvik's median over the peer's. Needs GNU units, SpeedCrunch, Xvfb and a release build
-with tarvik-eval, Tarvik25, map-timer and tarvik-bench.
+usage: run_bench.py BUILD_DIR [--runs N] [--process-runs N]
+Each measure alternates the two programs and takes the median of N runs (default 15 for the
+windows, 101 for the command-line processes, which take milliseconds); the ratio is Tarvik's
+median over the peer's. Needs GNU units, SpeedCrunch, Xvfb and a release build with tarvik-eval,
+Tarvik25, map-timer, process-timer and tarvik-bench.
 """
 import argparse
 import json
@@ -21,20 +22,20 @@ ONE_TARVIK = "9.81{m/s^2}*2{s} + 3{m/s}"
 ONE_UNITS = "9.81 m/s^2 * 2 s + 3 m/s"
 
 
-def wall_ms(build, command, stdin_path=None):
-    """The whole process, spawn to exit, timed by process-timer rather than by this script:
-    Python's own launch work would add about half a millisecond to every run of either program."""
-    result = subprocess.run([os.path.join(build, "bin", "process-timer"), stdin_path or os.devnull]
-                            + command, capture_output=True, text=True, check=True)
-    return float(result.stdout)
+def process_times(build, runs, ours, theirs):
+    """Whole-process wall times of two commands, alternating, after three warm-up rounds (the page
+    cache, the CPU's caches). Each command is (arguments, stdin file or None). process-timer
+    starts every run from one long-lived process, as a shell would."""
+    arguments = [os.path.join(build, "bin", "process-timer"), str(runs), "3"]
+    for command, stdin_path in (ours, theirs):
+        arguments += ["--", stdin_path or os.devnull] + command
+    lines = subprocess.run(arguments, capture_output=True, text=True, check=True).stdout.split("\n")
+    rounds = [[float(t) for t in line.split()] for line in lines if line]
+    return [r[0] for r in rounds], [r[1] for r in rounds]
 
 
-def alternate(runs, ours, theirs, warm_up=0):
-    """Alternates two measurements; each returns a number (or a tuple of numbers). The warm-up
-    runs of each (the page cache, the CPU's caches) are not counted."""
-    for _ in range(warm_up):
-        ours()
-        theirs()
+def alternate(runs, ours, theirs):
+    """Alternates two measurements; each returns a number (or a tuple of numbers)."""
     a, b = [], []
     for _ in range(runs):
         a.append(ours())
@@ -97,6 +98,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--process-runs", type=int, default=101)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     eval_program = os.path.join(build, "bin", "tarvik-eval")
@@ -109,13 +111,13 @@ def main():
         check_batch(build, tarvik_file, units_file)
 
         rows = []
-        ours, theirs = alternate(args.runs,
-                                 lambda: wall_ms(build, [eval_program, "--units", ONE_TARVIK]),
-                                 lambda: wall_ms(build, ["units", "-t", ONE_UNITS]), warm_up=3)
+        ours, theirs = process_times(build, args.process_runs,
+                                     ([eval_program, "--units", ONE_TARVIK], None),
+                                     (["units", "-t", ONE_UNITS], None))
         rows.append(row("one expression, whole process", ours, theirs, 0.2, "ms"))
-        ours, theirs = alternate(args.runs,
-                                 lambda: wall_ms(build, [eval_program, "--units"], tarvik_file),
-                                 lambda: wall_ms(build, ["units", "-t"], units_file), warm_up=3)
+        ours, theirs = process_times(build, args.process_runs,
+                                     ([eval_program, "--units"], tarvik_file),
+                                     (["units", "-t"], units_file))
         rows.append(row("1000 expressions on stdin, whole process", ours, theirs, 0.2, "ms"))
 
         server, display = start_xvfb()
@@ -140,7 +142,8 @@ def main():
               .replace("| resident", "| Tarvik25 vs SpeedCrunch: resident", 1))
         print("| Evaluate of 8.31446262{joule/(gmol*TdegK)}*300{TdegK}/101325{pascal}, in process"
               " | %.2f µs (median of 9) | — | — | report | |" % evaluate_median_us(build))
-        print("\n%d runs each, alternating; %s" % (args.runs, time.strftime("%Y-%m-%d %H:%M")))
+        print("\n%d runs of each process, %d of each window, alternating; %s"
+              % (args.process_runs, args.runs, time.strftime("%Y-%m-%d %H:%M")))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
