@@ -68,6 +68,12 @@ class Engine {
     char At(int position) const;
     int ReduceGroupContents(int position, Operand& operand);
     int ReadLiteral(int start, int numberEnd, Operand& operand);
+    struct SpelledOut {
+        int quotes = 0;
+        int parenBalance = 0; // opened minus closed
+        std::size_t firstPercent = std::string::npos;
+    };
+    static SpelledOut SpellOut(std::string_view expression, bool dropLabels, std::string& out);
     bool RecordOperation(OpCode opcode, const Operand& a, const Operand& b);
     void ReplaceText(int first, int last, std::string_view replacement);
     bool RunOperation(const Operation& operation);

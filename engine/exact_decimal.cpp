@@ -3,13 +3,17 @@
 #include <array>
 #include <bit>
 #include <cfloat>
-#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace tarvik {
 
 namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
+
+static_assert(std::numeric_limits<Extended>::max_exponent == 16384 && sizeof(Extended) >= 10,
+              "ExactRoundedDecimal reads the x87 80-bit layout");
 
 template <typename T, std::size_t Count> constexpr std::array<T, Count> PowersOf(int base) {
     std::array<T, Count> powers{};
@@ -134,17 +138,22 @@ std::optional<Float> ExactFromParts(const DecimalParts& parts,
 } // namespace
 
 std::optional<RoundedDecimal> ExactRoundedDecimal(Extended value, int digits) {
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(std::fabs(value), &binaryExponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    // The x87 layout: 64 significand bits with the integer bit explicit, then sign and exponent.
+    std::uint64_t mantissa = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&mantissa, &value, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + sizeof mantissa,
+                sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
     const int trailingZeros = std::countr_zero(mantissa);
     mantissa >>= trailingZeros;
-    const int exponent = binaryExponent - 64 + trailingZeros; // |value| = mantissa * 2^exponent
+    // |value| = mantissa * 2^exponent; subnormals have the smallest exponent.
+    const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63 + trailingZeros;
 
-    // floor(log10 |value|) is this or one more.
+    // floor(log10 |value|) within one: 1292913986 / 2^32 is log10(2) less 2e-11.
     const int bits = BitWidth(mantissa) + exponent; // 2^(bits-1) <= |value| < 2^bits
     int decimalExponent =
-        static_cast<int>(std::floor(static_cast<Extended>(bits - 1) * 0.30102999566398119521L));
+        static_cast<int>((static_cast<std::int64_t>(bits - 1) * 1292913986) >> 32);
 
     const std::size_t n = static_cast<std::size_t>(digits);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -165,7 +174,7 @@ std::optional<RoundedDecimal> ExactRoundedDecimal(Extended value, int digits) {
             --decimalExponent;
             continue;
         }
-        const Uint128 twiceRemainder = 2 * (numerator % denominator);
+        const Uint128 twiceRemainder = 2 * (numerator - quotient * denominator);
         if (twiceRemainder > denominator ||
             (twiceRemainder == denominator && (quotient & 1) != 0)) {
             ++quotient;

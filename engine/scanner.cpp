@@ -44,58 +44,68 @@ void Engine::ReplaceText(int first, int last, std::string_view replacement) {
 }
 
 void Engine::NormaliseExpression(std::string_view expression) {
-    std::string& w = WorkingText;
-    w.assign(expression);
-    for (char& c : w) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
     ErrorFlag = false;
+    std::string& w = WorkingText;
+    w.assign(1, '(');
+    const SpelledOut spelled = SpellOut(expression, true, w);
+    w.push_back(')');
 
-    std::erase_if(w, [](char c) { return c == ' ' || c == '='; });
-
-    // Both rewrites are single passes: the text may be long.
-    if (w.find("PI") != std::string::npos) {
-        std::string replaced;
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            if (w.compare(i, 2, "PI") == 0) {
-                replaced += PiText;
-                ++i;
-            } else {
-                replaced += w[i];
-            }
-        }
-        w = std::move(replaced);
-    }
-
-    // Labels in double quotes are comments.
-    if (const auto quotes = std::count(w.begin(), w.end(), '"'); quotes % 2 != 0) {
+    if (spelled.quotes % 2 != 0) {
         // The unmatched quote is the last one; the message shows what follows it.
+        w.clear();
+        SpellOut(expression, false, w);
         w.erase(0, w.rfind('"') + 1);
         ReportError("Unbalanced dbl quotes", 0);
         return;
     }
-    bool inLabel = false;
-    std::erase_if(w, [&inLabel](char c) {
-        if (c == '"') {
-            inLabel = !inLabel;
-            return true;
-        }
-        return inLabel;
-    });
-
-    w.insert(w.begin(), '(');
-    w.push_back(')');
-
-    if (std::count(w.begin(), w.end(), '(') != std::count(w.begin(), w.end(), ')')) {
+    if (spelled.parenBalance != 0) {
         ReportError("Unbalanced parens", 1);
         return;
     }
     // References are the engine's own notation; typed ones could name any table entry.
-    if (const auto percent = w.find('%'); percent != std::string::npos) {
-        ReportError("Syntax Err", static_cast<int>(percent) + 1);
+    if (spelled.firstPercent != std::string::npos) {
+        ReportError("Syntax Err", static_cast<int>(spelled.firstPercent) + 1);
     }
+}
+
+// One pass, as the text may be long: letters upper-cased, blanks and "=" dropped, every "PI" of
+// what remains spelled out, and with dropLabels the labels in double quotes (comments) dropped.
+Engine::SpelledOut Engine::SpellOut(std::string_view expression, bool dropLabels,
+                                    std::string& out) {
+    SpelledOut spelled;
+    bool inLabel = false;
+    char previous = '\0'; // in the text without blanks, before labels go
+    for (char c : expression) {
+        if (c == ' ' || c == '=') {
+            continue;
+        }
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+        const bool pi = previous == 'P' && c == 'I';
+        previous = pi ? '\0' : c;
+        if (c == '"') {
+            ++spelled.quotes;
+            inLabel = !inLabel;
+            if (dropLabels) {
+                continue;
+            }
+        } else if (inLabel && dropLabels) {
+            continue;
+        }
+        if (pi) {
+            out.pop_back();
+            out += PiText;
+            continue;
+        }
+        if (c == '(' || c == ')') {
+            spelled.parenBalance += c == '(' ? 1 : -1;
+        } else if (c == '%' && spelled.firstPercent == std::string::npos) {
+            spelled.firstPercent = out.size();
+        }
+        out.push_back(c);
+    }
+    return spelled;
 }
 
 int Engine::ReadOperand(int start, Operand& operand) {

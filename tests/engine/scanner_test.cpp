@@ -23,6 +23,10 @@ TEST_F(Scanner, NormalisesTheExpression) {
         {"2{PINT}", "(2{3.1415926535897932NT})"},
         {"\"a\"1\"b\"+\"c\"2", "(1+2)"},
         {"x\xe9y\tz", "(X\xe9Y\tZ)"},
+        // PI is found once blanks and "=" are gone, but not across a label.
+        {"p i+P=I", "(3.1415926535897932+3.1415926535897932)"},
+        {"P\"x\"I", "(PI)"},
+        {"PPII", "(P3.1415926535897932I)"},
     };
     for (const auto& [input, normalised] : cases) {
         engine->NormaliseExpression(input);
