@@ -26,8 +26,7 @@ int DecodeRefDigit(char c);
 // Positions are 1-based indexes into WorkingText.
 class Engine {
   public:
-    // Every index a %-reference can name; an evaluation records at most 255 operations.
-    static constexpr std::size_t TableSize = 256;
+    // A %-reference names one of 256 entries; an evaluation records at most 255 operations.
     static constexpr int MaxOperations = 255;
     // Groups and function calls open inside each other, the outermost included: each level is
     // a few stack frames, and a fixed stack must not run out whatever the input.
@@ -39,7 +38,8 @@ class Engine {
     Engine(const EngineSettings& settings, ErrorReporter reporter);
 
     // On an error reported before the run, value and units are left as they were.
-    // Throws InvalidFloat for a unit exponent that is not a number.
+    // Throws InvalidFloat for a unit exponent that is not a number. The expression must not be a
+    // view of WorkingText, which the evaluation rewrites.
     void Evaluate(std::string_view expression, Extended& value, UnitVector& units);
 
     void NormaliseExpression(std::string_view expression);
