@@ -46,27 +46,26 @@ void Write(std::FILE* stream, std::string_view text) {
 }
 
 // One answer line on stdout, written at once; the engine's messages go to stderr as they are
-// reported.
+// reported, an invalid exponent's after its Error line.
 bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
             const tarvik::EvalOptions& options, std::string& line) {
-    bool succeeded = false;
     try {
         const auto outcome =
             model.Calculate(expression, options.aaText, options.bbText, options.digits);
-        succeeded = outcome.succeeded;
         line = outcome.resultText;
-        if (succeeded && model.settings.UseUnits) {
+        if (outcome.succeeded && model.settings.UseUnits) {
             line += ' ';
             line += outcome.unitsText;
         }
+        line += '\n';
+        Write(stdout, line);
+        return outcome.succeeded;
     } catch (const tarvik::InvalidFloat& error) {
-        line = "Error";
+        Write(stdout, "Error\n");
         Write(stderr, error.what());
         Write(stderr, "\n");
+        return false;
     }
-    line += '\n';
-    Write(stdout, line);
-    return succeeded;
 }
 
 } // namespace
