@@ -4,8 +4,10 @@
 // Standard output and error go to /dev/null.
 //
 // usage: process-timer ROUNDS WARMUP -- STDIN PROGRAM [ARGS...] [-- STDIN PROGRAM [ARGS...]]...
-// Each round runs every command once, in the order given; the warm-up rounds are not reported.
-// Prints one line per round: the milliseconds of each command, separated by blanks.
+// Each round runs every command once, in the order given and in the reverse order in every other
+// round: a program started just after a heavier one finds colder caches, and no command should
+// always be the one that follows. The warm-up rounds are not reported. Prints one line per round:
+// the milliseconds of each command in the order given, separated by blanks.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,17 +72,19 @@ int main(int argc, char** argv) {
 
     const int rounds = std::atoi(argv[1]);
     const int warmUp = std::atoi(argv[2]);
+    std::vector<double> milliseconds(commands.size());
     for (int round = -warmUp; round < rounds; ++round) {
-        for (std::size_t c = 0; c < commands.size(); ++c) {
-            const double milliseconds = TimeRun(commands[c]);
-            if (milliseconds < 0) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const std::size_t c = round % 2 == 0 ? i : commands.size() - 1 - i;
+            milliseconds[c] = TimeRun(commands[c]);
+            if (milliseconds[c] < 0) {
                 std::fprintf(stderr, "process-timer: %s did not end with status 0\n",
                              commands[c].argv[0]);
                 return 1;
             }
-            if (round >= 0) {
-                std::printf(c + 1 < commands.size() ? "%.3f " : "%.3f\n", milliseconds);
-            }
+        }
+        for (std::size_t c = 0; round >= 0 && c < commands.size(); ++c) {
+            std::printf(c + 1 < commands.size() ? "%.3f " : "%.3f\n", milliseconds[c]);
         }
     }
     return 0;
