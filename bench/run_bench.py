@@ -35,11 +35,16 @@ def process_times(build, runs, ours, theirs):
 
 
 def alternate(runs, ours, theirs):
-    """Alternates two measurements; each returns a number (or a tuple of numbers)."""
+    """Alternates two measurements, in the reverse order every other round so that neither always
+    follows the other; each returns a number (or a tuple of numbers)."""
     a, b = [], []
-    for _ in range(runs):
-        a.append(ours())
-        b.append(theirs())
+    for round_number in range(runs):
+        if round_number % 2 == 0:
+            a.append(ours())
+            b.append(theirs())
+        else:
+            b.append(theirs())
+            a.append(ours())
     return a, b
 
 
