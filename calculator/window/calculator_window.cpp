@@ -4,6 +4,7 @@
 #include "insertion.h"
 #include "latin1_text.h"
 #include "list_choice.h"
+#include "pixel_design.h"
 #include "tarvik_application.h"
 #include "ui_calculator_window.h"
 
@@ -16,6 +17,7 @@ namespace tarvik {
 TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), model_(model) {
     ui->setupUi(this);
+    ApplyPixelDesign(this);
     // A fixed single border: only the system menu and the close box in the title bar.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -4,6 +4,7 @@
 #include "conversion_rules.h"
 #include "latin1_text.h"
 #include "list_choice.h"
+#include "pixel_design.h"
 #include "ui_conversion_window.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm3>()),
       insertAtCaret_(std::move(insertAtCaret)) {
     ui->setupUi(this);
+    ApplyPixelDesign(this);
     move(3, 255); // a form description places only the controls, not the window
     for (const ConversionList& list : ConversionLists()) {
         QListWidget* widget = ListFor(list);

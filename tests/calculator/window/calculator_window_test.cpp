@@ -51,8 +51,13 @@ class CalculatorWindowTest : public WindowFixture {
         QVERIFY(!Edit("Edit2")->isEnabled());
         QVERIFY(!Edit("Edit3")->isEnabled());
         QVERIFY(Edit("Edit2")->font().bold());
+        QCOMPARE(Edit("Edit2")->font().pixelSize(), 13);
         QCOMPARE(Edit("Edit1")->font().pixelSize(), 13);
+        QVERIFY(!Edit("Edit1")->font().bold());
+        QCOMPARE(Edit("Edit1")->font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(Find<QLabel>("Label16")->font().pixelSize(), 24);
+        QCOMPARE(Find<QLabel>("Label16")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(Find<QLabel>("Label14")->font().pixelSize(), 11); // the window's own font
         QVERIFY(Find<QPushButton>("Button1")->isDefault());
         QTRY_VERIFY2(Edit("Edit1")->hasFocus(), "the input line has the focus at start");
         QCOMPARE(Find<QPushButton>("Button8")->text(), QStringLiteral("minimize"));

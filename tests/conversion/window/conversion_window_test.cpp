@@ -54,6 +54,17 @@ class ConversionWindowTest : public WindowFixture {
                  QStringLiteral("Inverse"));
     }
 
+    void keepsItsDesignedRowHeightWhateverTheFont() {
+        QListWidget* list = List("ListBox4");
+        for (const int pixels : {12, 20}) {
+            QFont font = list->font();
+            font.setPixelSize(pixels);
+            list->setFont(font);
+            QCOMPARE(list->visualItemRect(list->item(3)),
+                     QRect(0, 3 * 14, list->viewport()->width(), 14));
+        }
+    }
+
     void fitsItsHeightsToTheScreenOnce() {
         const int screen = QGuiApplication::primaryScreen()->geometry().height();
         const int available = screen - 255;
