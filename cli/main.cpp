@@ -45,6 +45,11 @@ void Write(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+void WriteLine(std::FILE* stream, std::string_view text) {
+    Write(stream, text);
+    Write(stream, "\n");
+}
+
 // One answer line on stdout, written at once; the engine's messages go to stderr as they are
 // reported, an invalid exponent's after its Error line.
 bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
@@ -62,8 +67,7 @@ bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
         return outcome.succeeded;
     } catch (const tarvik::InvalidFloat& error) {
         Write(stdout, "Error\n");
-        Write(stderr, error.what());
-        Write(stderr, "\n");
+        WriteLine(stderr, error.what());
         return false;
     }
 }
@@ -74,7 +78,7 @@ bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
 int main(int argc, char** argv) {
     const auto parsed = tarvik::ParseEvalOptions({argv + 1, argv + argc});
     if (!parsed.options) {
-        Write(stderr, "tarvik-eval: " + parsed.error + "\n");
+        WriteLine(stderr, "tarvik-eval: " + parsed.error);
         return 2;
     }
     const tarvik::EvalOptions& options = *parsed.options;
@@ -83,10 +87,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    tarvik::CalculatorModel model([](const std::string& message) {
-        Write(stderr, message);
-        Write(stderr, "\n");
-    });
+    tarvik::CalculatorModel model([](const std::string& message) { WriteLine(stderr, message); });
     model.settings = options.settings;
 
     bool allSucceeded = true;

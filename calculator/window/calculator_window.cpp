@@ -163,10 +163,9 @@ void TForm2::Button3Click() {
 void TForm2::Button4Click() {
     Button2Click();
     Button3Click();
-    for (QLineEdit* field : {ui->Edit3, ui->EditA, ui->EditB, ui->EditC}) {
+    for (QLineEdit* field : {ui->EditA, ui->EditB, ui->EditC}) {
         field->clear();
     }
-    ui->Label16->clear();
 }
 
 // Calculate as a command: an exception from it ends the command and goes to the application's

@@ -1,27 +1,13 @@
 #include "setup_messages.h"
 
-#include <QMessageBox>
+#include "message_box.h"
 
 #include <exception>
 
 namespace tarvik::setup {
 
-namespace {
-std::function<void(const QString&)> messageSink;
-} // namespace
-
 void Tell(const std::string& text) {
-    const QString message = QString::fromLocal8Bit(text.c_str());
-    if (messageSink) {
-        messageSink(message);
-    } else {
-        QMessageBox::information(QApplication::activeWindow(), QStringLiteral("setup"), message);
-    }
-}
-
-std::function<void(const QString&)> ReplaceMessageSink(std::function<void(const QString&)> sink) {
-    std::swap(sink, messageSink);
-    return sink;
+    ShowMessage(QString::fromLocal8Bit(text.c_str()), QMessageBox::Information);
 }
 
 SetupApplication::SetupApplication(int& argc, char** argv) : QApplication(argc, argv) {

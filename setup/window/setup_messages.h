@@ -1,16 +1,13 @@
 #pragma once
 
 #include <QApplication>
-#include <QString>
 
-#include <functional>
 #include <string>
 
 namespace tarvik::setup {
 
-// The setup program's messages: a modal box, or while a test has installed a sink, that sink.
+// The setup program's messages (texts in the local encoding, as paths are): an information box.
 void Tell(const std::string& text);
-std::function<void(const QString&)> ReplaceMessageSink(std::function<void(const QString&)> sink);
 
 // Reports an exception that leaves an event handler and lets the program go on.
 class SetupApplication : public QApplication {

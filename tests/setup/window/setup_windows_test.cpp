@@ -1,6 +1,7 @@
 // The setup program's two windows on the offscreen platform, on a real main folder.
 #include "finishing_window.h"
 #include "install_layout.h"
+#include "message_box.h"
 #include "setup_messages.h"
 #include "welcome_window.h"
 
@@ -62,11 +63,11 @@ class SetupWindowsTest : public QObject {
         WriteFile(main / ProgramFileName, std::string(5000, 'p'));
         WriteFile(main / ReadMeFileName, "Tarvik\nThe calculator whose numbers carry units.\n");
         messages.clear();
-        ReplaceMessageSink([this](const QString& text) { messages.append(text); });
+        tarvik::InstallMessageSink([this](const QString& text) { messages.append(text); });
     }
 
     void cleanup() {
-        ReplaceMessageSink({});
+        tarvik::InstallMessageSink({});
         fs::remove_all(root);
     }
 

@@ -1,7 +1,6 @@
 #include "message_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace tarvik {
 
@@ -14,12 +13,12 @@ MessageSink& Sink() {
 
 } // namespace
 
-void ShowMessage(const QString& text) {
+void ShowMessage(const QString& text, QMessageBox::Icon icon) {
     if (Sink()) {
         Sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
