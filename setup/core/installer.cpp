@@ -1,14 +1,15 @@
 #include "installer.h"
 
 #include "install_layout.h"
+#include "replacement_file.h"
 
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 namespace tarvik::setup {
@@ -76,11 +77,12 @@ std::filesystem::file_time_type ToDosResolution(std::filesystem::file_time_type 
     return file_clock::from_sys(system_clock::from_time_t(std::mktime(&local)));
 }
 
-bool CopyFileBlockwise(const std::filesystem::path& source, const std::filesystem::path& target,
-                       bool deleteSource, const ShowText& show) {
+CopyResult CopyFileBlockwise(const std::filesystem::path& source,
+                             const std::filesystem::path& target, bool deleteSource,
+                             const ShowText& show, const CopyAttributes& attributes) {
     const auto fail = [&] {
-        show("ERROR in " + source.string() + "copy to " + target.string());
-        return false;
+        show("ERROR in " + PathText(source) + "copy to " + PathText(target));
+        return CopyResult::Failed;
     };
 
     File in = Open(source, "r+b");
@@ -90,15 +92,15 @@ bool CopyFileBlockwise(const std::filesystem::path& source, const std::filesyste
     std::error_code error;
     const auto lastWrite = std::filesystem::last_write_time(source, error);
     const auto size = std::filesystem::file_size(source, error);
-    if (error) {
+    const auto permissions = std::filesystem::status(source, error).permissions();
+    // Writing over the source itself would destroy the only copy.
+    if (error || SameFile(source, target)) {
         return fail();
     }
-    File out = Open(target, "wb");
-    if (!out) {
+    ReplacementFile out(target);
+    if (!out.IsOpen()) {
         return fail();
     }
-    // Unbuffered: a block that cannot be written fails at its own write.
-    std::setvbuf(out.get(), nullptr, _IONBF, 0);
 
     std::array<char, BlockSize> buffer{};
     auto remaining = static_cast<std::intmax_t>(size);
@@ -107,39 +109,44 @@ bool CopyFileBlockwise(const std::filesystem::path& source, const std::filesyste
         lastBlock = remaining - static_cast<std::intmax_t>(BlockSize) < 0;
         const std::size_t block = lastBlock ? static_cast<std::size_t>(remaining) : BlockSize;
         if (std::fread(buffer.data(), 1, block, in.get()) != block ||
-            std::fwrite(buffer.data(), 1, block, out.get()) != block) {
+            !out.Write(buffer.data(), block)) {
             return fail();
         }
         remaining -= static_cast<std::intmax_t>(BlockSize);
     } while (!lastBlock);
 
-    if (!Close(in) || !Close(out) || std::filesystem::file_size(target, error) != size || error) {
+    // The copy must stay a program: it keeps the source's permissions (its executable bits).
+    if (!Close(in) || !out.Finish() ||
+        attributes.setLastWriteTime(out.TemporaryPath(), ToDosResolution(lastWrite)) ||
+        attributes.setPermissions(out.TemporaryPath(), permissions) || !out.Commit()) {
         return fail();
     }
-    std::filesystem::last_write_time(target, ToDosResolution(lastWrite), error);
-    // The copy must stay a program: it keeps the source's permissions (its executable bits).
-    std::filesystem::permissions(target, std::filesystem::status(source, error).permissions(),
-                                 error);
 
     if (deleteSource) {
-        std::filesystem::remove(source);
+        std::filesystem::remove(source, error);
+        if (error) {
+            show("The program was copied to " + PathText(target) + ", but " + PathText(source) +
+                 " could not be deleted: " + error.message() + ".");
+            return CopyResult::SourceKept;
+        }
     }
-    return true;
+    return CopyResult::Copied;
 }
 
-bool MoveProgramIntoPgm(const std::filesystem::path& mainFolder, const ShowText& show) {
+CopyResult MoveProgramIntoPgm(const std::filesystem::path& mainFolder, const ShowText& show) {
     MakeFolder(ProgramFolderPath(mainFolder));
     return CopyFileBlockwise(ProgramInMainFolderPath(mainFolder),
                              ProgramFolderPath(mainFolder) / ProgramFileName, true, show);
 }
 
 std::optional<std::string> ReadReadMe(const std::filesystem::path& mainFolder) {
-    std::ifstream file(mainFolder / ReadMeFileName, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
+    const auto path = mainFolder / ReadMeFileName;
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, error)) {
         return std::nullopt;
     }
-    return text.str();
+    return std::string{std::istreambuf_iterator<char>(file), {}};
 }
 
 bool ProgramIsInMainFolder(const std::filesystem::path& mainFolder) {
@@ -152,7 +159,7 @@ namespace tarvik::setup {
 
 SetupSession BeginSetup(const std::filesystem::path& setupProgram, const ShowText& show) {
     SetupSession session{setupProgram.parent_path(), false};
-    show("Setting up in " + session.MainFolder.string());
+    show("Setting up in " + PathText(session.MainFolder));
     std::error_code error;
     std::filesystem::current_path(session.MainFolder, error);
     if (!error) {

@@ -25,6 +25,9 @@ struct DesktopEntryFields {
     std::string icon;
 };
 
+// Whether text is well-formed UTF-8, the only encoding a desktop entry may hold.
+bool IsUtf8(std::string_view text);
+
 // The text of a launcher file carrying what a Windows shell link carries.
 std::string DesktopEntryText(const DesktopEntryFields& fields);
 

@@ -2,6 +2,7 @@
 
 #include "desktop_shortcut.h"
 #include "install_layout.h"
+#include "replacement_file.h"
 
 namespace tarvik::setup {
 
@@ -12,7 +13,7 @@ std::string CreateDesktopIcon(const std::filesystem::path& mainFolder) {
     if (!desktop) {
         failure = "the system names no desktop folder";
     } else if (!std::filesystem::is_directory(*desktop, error)) {
-        failure = "the desktop folder " + desktop->string() + " does not exist";
+        failure = "the desktop folder " + PathText(*desktop) + " does not exist";
     } else {
         failure = CreateShellLink(*desktop / ShortcutFileName, ShortcutDescription,
                                   ShortcutTarget(mainFolder), "", mainFolder,

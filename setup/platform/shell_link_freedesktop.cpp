@@ -1,9 +1,9 @@
 #include "desktop_entry.h"
 #include "desktop_shortcut.h"
+#include "replacement_file.h"
 
+#include <QFile>
 #include <QStandardPaths>
-
-#include <fstream>
 
 namespace tarvik::setup {
 
@@ -15,7 +15,7 @@ std::optional<std::filesystem::path> DesktopFolderPath() {
     if (desktop.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(desktop.toStdString());
+    return std::filesystem::path(QFile::encodeName(desktop).toStdString());
 }
 
 std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
@@ -25,21 +25,25 @@ std::string CreateShellLink(const std::filesystem::path& linkFile, const std::st
     const std::string text =
         DesktopEntryText({linkFile.stem().string(), description, target.string(), arguments,
                           workingFolder.string(), iconFile.string()});
-    {
-        std::ofstream file(linkFile, std::ios::binary | std::ios::trunc);
-        if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) ||
-            !file.flush()) {
-            return "cannot write " + linkFile.string();
+    if (!IsUtf8(text)) {
+        return "the folder name " + PathText(workingFolder) +
+               " is not UTF-8 text, which a desktop entry cannot hold";
+    }
+    // Launchers start only an entry that its owner may execute.
+    const auto launchable =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+        std::filesystem::perms::owner_exec | std::filesystem::perms::group_read |
+        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+        std::filesystem::perms::others_exec;
+    ReplacementFile file(linkFile);
+    std::error_code error;
+    if (file.IsOpen() && file.Write(text.data(), text.size()) && file.Finish()) {
+        std::filesystem::permissions(file.TemporaryPath(), launchable, error);
+        if (!error && file.Commit()) {
+            return {};
         }
     }
-    std::error_code error;
-    std::filesystem::permissions(linkFile,
-                                 std::filesystem::perms::owner_exec |
-                                     std::filesystem::perms::group_exec |
-                                     std::filesystem::perms::others_exec,
-                                 std::filesystem::perm_options::add, error);
-    return error ? "cannot make " + linkFile.string() + " executable: " + error.message()
-                 : std::string();
+    return "cannot write " + PathText(linkFile) + ": " + (error ? error : file.Error()).message();
 }
 
 } // namespace tarvik::setup

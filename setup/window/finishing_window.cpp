@@ -4,6 +4,7 @@
 #include "desktop_shortcut.h"
 #include "install_layout.h"
 #include "installer.h"
+#include "replacement_file.h"
 #include "setup_messages.h"
 #include "ui_finishing_window.h"
 
@@ -34,7 +35,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormActivate() {
     const auto text = ReadReadMe(mainFolder_);
     if (!text) {
-        Tell("Cannot open file \"" + (mainFolder_ / ReadMeFileName).string() + "\".");
+        Tell("Cannot open file \"" + PathText(mainFolder_ / ReadMeFileName) + "\".");
         return;
     }
     ui->Memo1->setPlainText(QString::fromUtf8(text->c_str()));

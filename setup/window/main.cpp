@@ -1,5 +1,6 @@
 #include "finishing_window.h"
 #include "installer.h"
+#include "running_program.h"
 #include "setup_messages.h"
 #include "welcome_window.h"
 
@@ -7,7 +8,7 @@ int main(int argc, char** argv) {
     tarvik::setup::SetupApplication application(argc, argv);
 
     const auto session = tarvik::setup::BeginSetup(
-        QCoreApplication::applicationFilePath().toStdString(), tarvik::setup::Tell);
+        tarvik::setup::RunningProgramPath(argc > 0 ? argv[0] : nullptr), tarvik::setup::Tell);
     tarvik::setup::TForm1 form1(session.MainFolder);
     tarvik::setup::TForm0 form0(session, form1);
 

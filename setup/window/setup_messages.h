@@ -6,7 +6,10 @@
 
 namespace tarvik::setup {
 
-// The setup program's messages (texts in the local encoding, as paths are): an information box.
+// Text in UTF-8, or bytes of another encoding (as in a path), readable in any case.
+QString DisplayText(const std::string& text);
+
+// The setup program's messages: an information box.
 void Tell(const std::string& text);
 
 // Reports an exception that leaves an event handler and lets the program go on.

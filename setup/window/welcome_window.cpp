@@ -35,10 +35,15 @@ void TForm0::FormActivate() {
 
 void TForm0::Button1Click() {
     if (session_.ProgramInMainFolder) {
-        if (!MoveProgramIntoPgm(session_.MainFolder, Tell)) {
+        switch (MoveProgramIntoPgm(session_.MainFolder, Tell)) {
+        case CopyResult::Failed:
             Tell("File missing or other problem");
             close();
             return;
+        case CopyResult::SourceKept: // said why; the user may mend it and try again
+            return;
+        case CopyResult::Copied:
+            break;
         }
         form1_.exec();
     }

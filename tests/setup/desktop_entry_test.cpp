@@ -117,6 +117,33 @@ TEST(ExecQuoting, EscapesReservedCharactersAndFieldCodes) {
     EXPECT_EQ(EscapeStringValue("a\\b\nc\td"), "a\\\\b\\nc\\td");
 }
 
+TEST(Utf8, OnlyWellFormedTextPasses) {
+    const std::pair<std::string, bool> cases[] = {
+        {"/home/ana/Tarvik", true},
+        {"/home/caf\xc3\xa9", true},
+        {"\xe2\x82\xac \xf0\x9f\x98\x80", true},
+        {"/home/caf\xe9", false},
+        {"\xc3", false},
+        {"\xc0\xaf", false},
+        {"\xed\xa0\x80", false},
+        {"\xf4\x90\x80\x80", false},
+        {"\x80", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        EXPECT_EQ(IsUtf8(text), valid) << text;
+    }
+}
+
+TEST_F(DesktopEntry, RefusesAFolderNameThatIsNoUtf8) {
+    const fs::path main = folder / "caf\xe9";
+    const std::string failure =
+        CreateShellLink(folder / "Tarvik25.desktop", "Tarvik", main / "PGM" / "Tarvik25", "", main,
+                        main / "Tarvik25.ICO", 0);
+    EXPECT_EQ(failure, "the folder name " + main.string() +
+                           " is not UTF-8 text, which a desktop entry cannot hold");
+    EXPECT_FALSE(fs::exists(folder / "Tarvik25.desktop"));
+}
+
 TEST_F(DesktopEntry, ReportsAFolderItCannotWriteTo) {
     const std::string failure = CreateShellLink(folder / "missing" / "Tarvik25.desktop", "Tarvik",
                                                 "/x", "", "/", "/i.ICO", 0);

@@ -55,7 +55,7 @@ TEST_F(Installer, MovesTheProgramIntoPgmForEveryBlockBoundary) {
     for (const std::size_t size : {0, 1, 2047, 2048, 2049, 4096, 300000}) {
         const std::string bytes = WriteProgram(size);
         ASSERT_TRUE(ProgramIsInMainFolder(main));
-        EXPECT_TRUE(MoveProgramIntoPgm(main, show)) << size;
+        EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied) << size;
         EXPECT_FALSE(fs::exists(ProgramInMainFolderPath(main))) << size;
         EXPECT_EQ(Read(Installed()), bytes) << size << " bytes copied exactly";
         EXPECT_FALSE(ProgramIsInMainFolder(main));
@@ -67,7 +67,7 @@ TEST_F(Installer, KeepsTheLastWriteTimeAtTwoSecondResolution) {
     WriteProgram(5000);
     const auto written = fs::file_time_type::clock::now() - std::chrono::hours(30);
     fs::last_write_time(ProgramInMainFolderPath(main), written);
-    ASSERT_TRUE(MoveProgramIntoPgm(main, show));
+    ASSERT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied);
     const auto copied = fs::last_write_time(Installed());
     EXPECT_LE(copied, written);
     EXPECT_GT(copied, written - std::chrono::seconds(2));
@@ -79,7 +79,7 @@ TEST_F(Installer, KeepsTheLastWriteTimeAtTwoSecondResolution) {
 TEST_F(Installer, TheMovedProgramStaysExecutable) {
     WriteProgram(100);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_exec, fs::perm_options::add);
-    ASSERT_TRUE(MoveProgramIntoPgm(main, show));
+    ASSERT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied);
     EXPECT_NE(fs::status(Installed()).permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
@@ -87,7 +87,7 @@ TEST_F(Installer, ReplacesAnEarlierInstallationInAnExistingPgm) {
     fs::create_directory(ProgramFolderPath(main));
     std::ofstream(Installed()) << "an older version, longer than the new one";
     const std::string bytes = WriteProgram(10);
-    EXPECT_TRUE(MoveProgramIntoPgm(main, show));
+    EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied);
     EXPECT_EQ(Read(Installed()), bytes);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     const std::string run = "'" + ProgramInMainFolderPath(main).string() + "' 3 & sleep 0.3";
     ASSERT_EQ(std::system(run.c_str()), 0);
     EXPECT_FALSE(ProgramIsInMainFolder(main));
-    EXPECT_FALSE(MoveProgramIntoPgm(fs::path(main) / "nowhere", show));
+    EXPECT_EQ(MoveProgramIntoPgm(fs::path(main) / "nowhere", show), CopyResult::Failed);
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0], "ERROR in " + (main / "nowhere" / ProgramFileName).string() +
                                "copy to " + (main / "nowhere" / "PGM" / ProgramFileName).string());
@@ -114,19 +114,22 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
 TEST_F(Installer, ATargetThatCannotBeCreatedKeepsTheSource) {
     const std::string bytes = WriteProgram(3000);
     fs::create_directories(Installed()); // a folder where the file should go
-    EXPECT_FALSE(MoveProgramIntoPgm(main, show));
+    EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Failed);
     EXPECT_EQ(Read(ProgramInMainFolderPath(main)), bytes);
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_TRUE(messages[0].starts_with("ERROR in ")) << messages[0];
 }
 
-TEST_F(Installer, AWriteThatFailsPartWayKeepsTheSource) {
-    const std::string bytes = WriteProgram(70000);
-    EXPECT_FALSE(CopyFileBlockwise(ProgramInMainFolderPath(main), "/dev/full", true, show));
-    EXPECT_EQ(Read(ProgramInMainFolderPath(main)), bytes);
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"ERROR in " + ProgramInMainFolderPath(main).string() +
-                                       "copy to /dev/full"});
+TEST_F(Installer, HandlesMainFoldersWhoseNamesAreNoUtf8) {
+    const fs::path latin1 = main / "Caf\xe9 \"50%\"";
+    fs::create_directories(latin1);
+    std::ofstream(ProgramInMainFolderPath(latin1)) << "program";
+    const fs::path previous = fs::current_path();
+    EXPECT_EQ(BeginSetup(latin1 / "setup", show).MainFolder, latin1);
+    fs::current_path(previous);
+    EXPECT_EQ(MoveProgramIntoPgm(latin1, show), CopyResult::Copied);
+    EXPECT_EQ(Read(ProgramFolderPath(latin1) / ProgramFileName), "program");
+    EXPECT_EQ(messages, std::vector<std::string>{"Setting up in " + latin1.string()});
 }
 
 TEST_F(Installer, HandlesMainFoldersOfAnyLength) {
@@ -137,7 +140,7 @@ TEST_F(Installer, HandlesMainFoldersOfAnyLength) {
     fs::create_directories(deep);
     std::ofstream(ProgramInMainFolderPath(deep)) << "program";
     EXPECT_GT(deep.string().size(), 500U);
-    EXPECT_TRUE(MoveProgramIntoPgm(deep, show));
+    EXPECT_EQ(MoveProgramIntoPgm(deep, show), CopyResult::Copied);
     EXPECT_EQ(Read(ProgramFolderPath(deep) / ProgramFileName), "program");
 }
 
@@ -159,6 +162,8 @@ TEST_F(Installer, ReadsTheReadMeOfTheMainFolder) {
     EXPECT_FALSE(ReadReadMe(main).has_value());
     std::ofstream(main / ReadMeFileName, std::ios::binary) << "Tarvik\r\nunits\n";
     EXPECT_EQ(ReadReadMe(main), "Tarvik\r\nunits\n");
+    std::ofstream(main / ReadMeFileName, std::ios::trunc);
+    EXPECT_EQ(ReadReadMe(main), "") << "an empty read-me is read, not missing";
 }
 
 TEST(DosTime, RoundsDownToEvenLocalSeconds) {

@@ -3,6 +3,7 @@
 #include "install_layout.h"
 #include "message_box.h"
 #include "setup_messages.h"
+#include "undeletable_file.h"
 #include "welcome_window.h"
 
 #include <QLabel>
@@ -165,6 +166,42 @@ class SetupWindowsTest : public QObject {
         QCOMPARE(messages[1], QStringLiteral("File missing or other problem"));
         QVERIFY(!form0.isVisible());
         QVERIFY(fs::exists(main / ProgramFileName));
+    }
+
+    void aSourceThatCannotBeDeletedKeepsTheWelcomeWindowOpen() {
+        fs::create_directories(main / "PGM");
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        {
+            tarvik::UndeletableFile hold(main / ProgramFileName);
+            QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The program was copied to ")),
+                 qPrintable(messages[0]));
+        QVERIFY(!form1.isVisible());
+        QVERIFY(form0.isVisible());
+        QCOMPARE(fs::file_size(main / "PGM" / ProgramFileName), 5000U);
+    }
+
+    void anEmptyReadMeIsShownEmpty() {
+        WriteFile(main / ReadMeFileName, "");
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        QString readMe = QStringLiteral("not loaded");
+        Continue(form0, form1, "Button2", &readMe);
+        QCOMPARE(readMe, QString());
+        QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
+    }
+
+    void pathsThatAreNoUtf8AreShownReadably() {
+        QCOMPARE(DisplayText("Setting up in /home/caf\xe9"),
+                 QStringLiteral("Setting up in /home/caf\u00e9"));
+        QCOMPARE(DisplayText("Setting up in /home/caf\xc3\xa9"),
+                 QStringLiteral("Setting up in /home/caf\u00e9"));
     }
 
     void aMissingReadMeIsReportedOnce() {

@@ -1,0 +1,349 @@
+// The installer under real faults: a full disk, links onto the program, a source that cannot be
+// deleted, attributes that cannot be set. Whatever happens, no program is lost or damaged, no
+// fragment is left, and what the user is told is true. Run through with-small-disk.
+#include "install_layout.h"
+#include "installer.h"
+#include "replacement_file.h"
+#include "undeletable_file.h"
+#ifdef TARVIK_DESKTOP_ENTRY
+#include "desktop_shortcut.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace tarvik::setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string RandomBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::mt19937 random(7);
+    for (char& c : bytes) {
+        c = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// An empty folder on a file system of about one MiB, made for this run by with-small-disk.
+fs::path SmallDisk() {
+    const char* folder = std::getenv("TARVIK_SMALL_DISK");
+    if (folder == nullptr) {
+        return {};
+    }
+#ifdef _WIN32
+    return fs::path("Z:" + std::string(folder)); // Wine's drive for the whole Unix tree
+#else
+    return folder;
+#endif
+}
+
+// Fills the file system holding folder to its last byte.
+void Fill(const fs::path& folder) {
+    std::FILE* file = std::fopen((folder / "filler").string().c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    const std::string block(512, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), file) == block.size()) {
+    }
+    std::fclose(file);
+}
+
+enum class Target { Old, Program, Absent };
+
+struct Layout {
+    fs::path main;
+    fs::path source;
+    fs::path target;
+};
+
+struct FaultCase {
+    const char* name;
+    bool onSmallDisk;
+    std::size_t programSize;
+    // Lays out the fault; returns what must stay alive while the copy runs.
+    std::function<std::shared_ptr<void>(const Layout&)> arrange;
+    CopyAttributes attributes;
+    CopyResult result;
+    bool sourceStays;
+    Target target;
+    std::set<std::string> inPgm;
+    std::string messageStart;
+};
+
+std::error_code Refused(const fs::path&, auto) {
+    return std::make_error_code(std::errc::operation_not_permitted);
+}
+
+const std::string OldProgram = "the earlier installation, which still works";
+
+std::shared_ptr<void> OldTarget(const Layout& layout) {
+    fs::create_directory(layout.main / ProgramFolderName);
+    Write(layout.target, OldProgram);
+    return {};
+}
+
+std::vector<FaultCase> Cases() {
+    const std::string error = "ERROR in ";
+    std::vector<FaultCase> cases = {
+        {"TargetIsAHardLinkToTheSource",
+         false,
+         5000,
+         [](const Layout& layout) {
+             fs::create_directory(layout.main / ProgramFolderName);
+             fs::create_hard_link(layout.source, layout.target);
+             return std::shared_ptr<void>();
+         },
+         {},
+         CopyResult::Failed,
+         true,
+         Target::Program,
+         {ProgramFileName},
+         error},
+        {"DiskFillsWhileReplacing",
+         true,
+         600000,
+         OldTarget,
+         {},
+         CopyResult::Failed,
+         true,
+         Target::Old,
+         {ProgramFileName},
+         error},
+        {"DiskFillsOnAFreshInstall",
+         true,
+         600000,
+         [](const Layout& layout) {
+             fs::create_directory(layout.main / ProgramFolderName);
+             return std::shared_ptr<void>();
+         },
+         {},
+         CopyResult::Failed,
+         true,
+         Target::Absent,
+         {},
+         error},
+        {"TimeCannotBeSet",
+         false,
+         5000,
+         OldTarget,
+         CopyAttributes{.setLastWriteTime = Refused<fs::file_time_type>},
+         CopyResult::Failed,
+         true,
+         Target::Old,
+         {ProgramFileName},
+         error},
+        {"PermissionsCannotBeSet",
+         false,
+         5000,
+         OldTarget,
+         CopyAttributes{.setPermissions = Refused<fs::perms>},
+         CopyResult::Failed,
+         true,
+         Target::Old,
+         {ProgramFileName},
+         error},
+        {"SourceCannotBeDeleted",
+         false,
+         5000,
+         [](const Layout& layout) {
+             OldTarget(layout);
+             return std::shared_ptr<void>(std::make_shared<UndeletableFile>(layout.source));
+         },
+         {},
+         CopyResult::SourceKept,
+         true,
+         Target::Program,
+         {ProgramFileName},
+         "The program was copied to "},
+    };
+#ifndef _WIN32
+    const auto symlink = [](const fs::path& to, const fs::path& link) {
+        fs::create_directory_symlink(to, link);
+    };
+    cases.push_back({"TargetIsASymbolicLinkToTheSource",
+                     false,
+                     5000,
+                     [](const Layout& layout) {
+                         fs::create_directory(layout.main / ProgramFolderName);
+                         fs::create_symlink(layout.source, layout.target);
+                         return std::shared_ptr<void>();
+                     },
+                     {},
+                     CopyResult::Failed,
+                     true,
+                     Target::Program,
+                     {ProgramFileName},
+                     error});
+    cases.push_back({"PgmIsALinkToTheMainFolder",
+                     false,
+                     5000,
+                     [symlink](const Layout& layout) {
+                         symlink(layout.main, layout.main / ProgramFolderName);
+                         return std::shared_ptr<void>();
+                     },
+                     {},
+                     CopyResult::Failed,
+                     true,
+                     Target::Program,
+                     {ProgramFolderName, ProgramFileName},
+                     error});
+    cases.push_back({"TargetIsASymbolicLinkElsewhere",
+                     false,
+                     5000,
+                     [](const Layout& layout) {
+                         fs::create_directory(layout.main / ProgramFolderName);
+                         Write(layout.main / "elsewhere", "somebody's data");
+                         fs::permissions(layout.main / "elsewhere",
+                                         fs::perms::owner_read | fs::perms::owner_write);
+                         fs::create_symlink(layout.main / "elsewhere", layout.target);
+                         return std::shared_ptr<void>();
+                     },
+                     {},
+                     CopyResult::Copied,
+                     false,
+                     Target::Program,
+                     {ProgramFileName},
+                     ""});
+#endif
+    return cases;
+}
+
+class Faults : public ::testing::TestWithParam<FaultCase> {
+  protected:
+    fs::path root;
+
+    void SetUp() override {
+        const fs::path base = GetParam().onSmallDisk ? SmallDisk() : fs::temp_directory_path();
+        if (base.empty()) {
+            GTEST_SKIP() << "no small disk: run through tests/setup/with-small-disk";
+        }
+        root = base / ("tarvik-faults-" + std::string(GetParam().name));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+};
+
+TEST_P(Faults, NoProgramIsLostAndTheUserIsToldTheTruth) {
+    const FaultCase& c = GetParam();
+    const Layout layout{root, ProgramInMainFolderPath(root),
+                        ProgramFolderPath(root) / ProgramFileName};
+    const std::string program = RandomBytes(c.programSize);
+    Write(layout.source, program);
+    std::vector<std::string> messages;
+    CopyResult result = CopyResult::Copied;
+    {
+        const auto hold = c.arrange(layout);
+        result = CopyFileBlockwise(
+            layout.source, layout.target, true,
+            [&](const std::string& text) { messages.push_back(text); }, c.attributes);
+    }
+
+    EXPECT_EQ(result, c.result);
+    if (c.sourceStays) {
+        EXPECT_EQ(Read(layout.source), program) << "the source is intact";
+    } else {
+        EXPECT_FALSE(fs::exists(layout.source));
+    }
+    switch (c.target) {
+    case Target::Old:
+        EXPECT_EQ(Read(layout.target), OldProgram) << "the earlier installation is untouched";
+        break;
+    case Target::Program:
+        EXPECT_EQ(Read(layout.target), program);
+        break;
+    case Target::Absent:
+        EXPECT_FALSE(fs::exists(layout.target));
+        break;
+    }
+    EXPECT_EQ(Entries(ProgramFolderPath(root)), c.inPgm) << "no fragment is left";
+    if (c.messageStart.empty()) {
+        EXPECT_TRUE(messages.empty());
+    } else {
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_TRUE(messages[0].starts_with(c.messageStart)) << messages[0];
+    }
+    if (fs::exists(root / "elsewhere")) {
+        EXPECT_EQ(Read(root / "elsewhere"), "somebody's data") << "nothing outside PGM is written";
+        EXPECT_EQ(fs::status(root / "elsewhere").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::is_symlink(layout.target)) << "the link itself was replaced";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installer, Faults, ::testing::ValuesIn(Cases()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FaultsMessages, TheSourceThatCannotBeDeletedIsNamedWithTheReason) {
+    const fs::path main = fs::temp_directory_path() / "tarvik-faults-message";
+    fs::remove_all(main);
+    fs::create_directories(main / ProgramFolderName);
+    Write(ProgramInMainFolderPath(main), "program");
+    std::vector<std::string> messages;
+    {
+        UndeletableFile hold(ProgramInMainFolderPath(main));
+        EXPECT_EQ(MoveProgramIntoPgm(main, [&](const std::string& t) { messages.push_back(t); }),
+                  CopyResult::SourceKept);
+    }
+    fs::remove_all(main);
+    ASSERT_EQ(messages.size(), 1U);
+    const std::string expected =
+        "The program was copied to " + PathText(ProgramFolderPath(main) / ProgramFileName) +
+        ", but " + PathText(ProgramInMainFolderPath(main)) + " could not be deleted: ";
+    EXPECT_TRUE(messages[0].starts_with(expected)) << messages[0];
+    EXPECT_TRUE(messages[0].ends_with(".")) << messages[0];
+    EXPECT_GT(messages[0].size(), expected.size() + 1) << "the reason is given";
+}
+
+#ifdef TARVIK_DESKTOP_ENTRY
+TEST(FaultsDesktop, AFullDesktopKeepsTheEarlierShortcut) {
+    const fs::path disk = SmallDisk();
+    if (disk.empty()) {
+        GTEST_SKIP() << "no small disk: run through tests/setup/with-small-disk";
+    }
+    const fs::path desktop = disk / "Desktop";
+    fs::create_directories(desktop);
+    Write(desktop / "Tarvik25.desktop", "the earlier entry");
+    Fill(disk);
+    const std::string failure = CreateShellLink(desktop / "Tarvik25.desktop", "Tarvik",
+                                                "/opt/PGM/Tarvik25", "", "/opt", "/opt/T.ICO", 0);
+    fs::remove(disk / "filler");
+    EXPECT_TRUE(failure.starts_with("cannot write " + (desktop / "Tarvik25.desktop").string()))
+        << failure;
+    EXPECT_EQ(Read(desktop / "Tarvik25.desktop"), "the earlier entry");
+    EXPECT_EQ(Entries(desktop), std::set<std::string>{"Tarvik25.desktop"});
+    fs::remove_all(desktop);
+}
+#endif
+
+} // namespace
+} // namespace tarvik::setup
