@@ -56,6 +56,8 @@ def find(root, role, name=None, showing=True):
     stack = [root]
     while stack:
         node = stack.pop()
+        if node is None:  # gone while the tree was walked (a closing message box)
+            continue
         try:
             if node.get_role_name() == role and (name is None or node.get_name() == name):
                 if not showing or node.get_state_set().contains(Atspi.StateType.SHOWING):

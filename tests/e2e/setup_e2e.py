@@ -16,6 +16,8 @@ def label_names(node):
     names, stack = [], [node]
     while stack:
         current = stack.pop()
+        if current is None:  # gone while the tree was walked
+            continue
         if current.get_role_name() == "label" and current.get_name():
             names.append(current.get_name())
         stack.extend(current.get_child_at_index(i) for i in range(current.get_child_count()))
