@@ -1,28 +1,40 @@
 #include "calculator_model.h"
+#include "line_input.h"
+#include "message_text.h"
 #include "options.h"
 #include "unit_text.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 constexpr const char* Usage =
-    R"(usage: tarvik-eval [--units] [--degrees] [--digits N] [--aa TEXT] [--bb TEXT]
+    R"(usage: tarvik-eval [--units | --no-units] [--degrees] [--digits N] [--aa TEXT] [--bb TEXT]
                    [--] [EXPRESSION ...]
 
-Evaluates each EXPRESSION and prints its value, one line each; with no EXPRESSION it reads
-expressions from standard input, one per line.
+Evaluates each EXPRESSION and prints its value and units, one line each; with no EXPRESSION it
+reads expressions from standard input, one per line.
 
-  --units      use units: show the result's units and refuse sums of different units
+  --units      use units (the default): show the result's units, refuse sums of different units
+  --no-units   ignore units: values only, sums of any units allowed
   --degrees    trigonometric functions take and give degrees (default radians)
   --digits N   significant digits of the value, 6 to 16 (default 12)
   --aa TEXT    text put in place of every AA in an expression (likewise --bb for BB)
   --           end of options; an expression may then begin with "-"
   --help       this text
+  --version    the program's name and version
 
 Expressions (letter case and blanks do not matter):
   numbers      2  1.5E-3  .5  PI; no sign in front of a number except first in a group: -2, 2*(-3)
@@ -35,25 +47,67 @@ Expressions (letter case and blanks do not matter):
                @TDEGFTOTDEGK( @TDEGKTOTDEGC(
   comments     text in double quotes is ignored: 4046.856{"hectare" m^2}
 
-An undefined or overflowing result (1/0, @LN(0)) shows as 1.7E308. A reported error prints
-"Error" and its message on standard error.
+Standard input: a blank line, or one whose first non-blank character is "#", gives an empty
+output line. At the prompt, "help" shows this text and "quit" or "exit" ends the session.
 
-Exit status: 0 every expression gave a value, 1 some gave Error, 2 bad usage.
+An error prints "Error" and its message on standard error. An undefined or overflowing result
+(1/0, @LN(0)) prints 1.7E308, as the calculator window shows it, and says so on standard error.
+
+Exit status: 0 every expression gave a value; 1 at least one gave Error or an undefined result;
+2 the run failed (bad usage, unreadable input, unwritable output).
 )";
 
-void Write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+constexpr const char* Version = "tarvik-eval 2.5\n";
+
+// A line on stderr, made safe to print.
+void WriteError(std::string_view text) {
+    const std::string line = tarvik::PrintableMessage(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void WriteLine(std::FILE* stream, std::string_view text) {
-    Write(stream, text);
-    Write(stream, "\n");
+// tarvik-eval's own messages, as against the calculator's.
+void Complain(std::string_view text) {
+    WriteError("tarvik-eval: " + std::string(text));
 }
 
-// One answer line on stdout, written at once; the engine's messages go to stderr as they are
-// reported, an invalid exponent's after its Error line.
+// Standard output, every write checked: once a write fails nothing more is written or read.
+class Output {
+  public:
+    bool Write(std::string_view text) {
+        if (!failed_ && (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+                         std::ferror(stdout) != 0)) {
+            Fail(errno);
+        }
+        return !failed_;
+    }
+    bool Flush() {
+        if (!failed_ && std::fflush(stdout) != 0) {
+            Fail(errno);
+        }
+        return !failed_;
+    }
+    // The last buffered bytes reach the file only here.
+    bool Close() {
+        if (!failed_ && (std::fflush(stdout) != 0 || std::fclose(stdout) != 0)) {
+            Fail(errno);
+        }
+        return !failed_;
+    }
+    bool Failed() const { return failed_; }
+
+  private:
+    void Fail(int error) {
+        failed_ = true;
+        Complain(std::string("cannot write the output: ") +
+                 (error != 0 ? std::strerror(error) : "write error"));
+    }
+    bool failed_ = false;
+};
+
+// One answer line on stdout; the engine's messages go to stderr as they are reported, an invalid
+// exponent's after its Error line. True when the expression gave a defined value.
 bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
-            const tarvik::EvalOptions& options, std::string& line) {
+            const tarvik::EvalOptions& options, Output& out, std::string& line) {
     try {
         const auto outcome =
             model.Calculate(expression, options.aaText, options.bbText, options.digits);
@@ -63,70 +117,95 @@ bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
             line += outcome.unitsText;
         }
         line += '\n';
-        Write(stdout, line);
-        return outcome.succeeded;
+        out.Write(line);
+        if (outcome.undefined) {
+            Complain("the result of " + std::string(expression) + " is undefined or out of range");
+        }
+        return outcome.succeeded && !outcome.undefined;
     } catch (const tarvik::InvalidFloat& error) {
-        Write(stdout, "Error\n");
-        WriteLine(stderr, error.what());
+        out.Write("Error\n");
+        WriteError(error.what());
         return false;
     }
+}
+
+enum Status { AllGaveValues = 0, SomeFailed = 1, RunFailed = 2 };
+
+Status ReadStandardInput(tarvik::CalculatorModel& model, const tarvik::EvalOptions& options,
+                         Output& out) {
+    const bool interactive = isatty(fileno(stdin)) != 0;
+    if (interactive && !out.Write("Tarvik 2.5: type an expression and press Enter; \"help\" "
+                                  "explains the language, \"quit\" ends.\n")) {
+        return RunFailed;
+    }
+    tarvik::LineInput input(interactive);
+    bool allSucceeded = true;
+    std::string answer;
+    while (!out.Failed()) {
+        if (interactive && !out.Flush()) {
+            break;
+        }
+        const auto line = input.Next("> ");
+        if (!line) {
+            break;
+        }
+        const std::string_view words = tarvik::TrimBlanks(*line);
+        if (interactive && (words == "quit" || words == "exit")) {
+            return allSucceeded ? AllGaveValues : SomeFailed;
+        }
+        if (interactive && words == "help") {
+            out.Write(Usage);
+        } else if (tarvik::IsBlankOrComment(*line)) {
+            if (!interactive) {
+                out.Write("\n"); // output lines stay aligned with input lines
+            }
+        } else {
+            allSucceeded = Answer(model, *line, options, out, answer) && allSucceeded;
+        }
+    }
+    if (input.Failed()) {
+        Complain(std::string("cannot read the input: ") + std::strerror(input.Error()));
+        return RunFailed;
+    }
+    if (interactive) {
+        out.Write("\n");
+    }
+    return out.Failed() ? RunFailed : allSucceeded ? AllGaveValues : SomeFailed;
+}
+
+Status Run(int argc, char** argv, Output& out) {
+    const auto parsed = tarvik::ParseEvalOptions({argv + 1, argv + argc});
+    if (!parsed.options) {
+        Complain(parsed.error + " (tarvik-eval --help shows the usage)");
+        return RunFailed;
+    }
+    const tarvik::EvalOptions& options = *parsed.options;
+    if (options.help || options.version) {
+        out.Write(options.help ? Usage : Version);
+        return out.Failed() ? RunFailed : AllGaveValues;
+    }
+
+    tarvik::CalculatorModel model(WriteError);
+    model.settings = options.settings;
+    if (options.expressions.empty()) {
+        return ReadStandardInput(model, options, out);
+    }
+    bool allSucceeded = true;
+    std::string answer;
+    for (const std::string& expression : options.expressions) {
+        allSucceeded = Answer(model, expression, options, out, answer) && allSucceeded;
+        if (out.Failed()) {
+            return RunFailed;
+        }
+    }
+    return allSucceeded ? AllGaveValues : SomeFailed;
 }
 
 } // namespace
 
 // Plain stdio, no iostreams: a process that answers one expression is mostly its start-up.
 int main(int argc, char** argv) {
-    const auto parsed = tarvik::ParseEvalOptions({argv + 1, argv + argc});
-    if (!parsed.options) {
-        WriteLine(stderr, "tarvik-eval: " + parsed.error);
-        return 2;
-    }
-    const tarvik::EvalOptions& options = *parsed.options;
-    if (options.help) {
-        Write(stdout, Usage);
-        return 0;
-    }
-
-    tarvik::CalculatorModel model([](const std::string& message) { WriteLine(stderr, message); });
-    model.settings = options.settings;
-
-    bool allSucceeded = true;
-    std::string answer;
-    if (!options.expressions.empty()) {
-        for (const std::string& expression : options.expressions) {
-            allSucceeded = Answer(model, expression, options, answer) && allSucceeded;
-        }
-        return allSucceeded ? 0 : 1;
-    }
-
-    const bool interactive = isatty(STDIN_FILENO) != 0;
-    if (interactive) {
-        Write(stdout, "Tarvik 2.5: type an expression and press Enter, Ctrl-D to end; "
-                      "tarvik-eval --help explains the language.\n");
-    }
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    while (true) {
-        if (interactive) {
-            Write(stdout, "> ");
-            std::fflush(stdout);
-        }
-        const ssize_t read = getline(&buffer, &capacity, stdin);
-        if (read < 0) {
-            break;
-        }
-        std::string_view line(buffer, static_cast<std::size_t>(read));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-            line.remove_suffix(1);
-        }
-        allSucceeded = Answer(model, line, options, answer) && allSucceeded;
-        if (interactive) {
-            std::fflush(stdout);
-        }
-    }
-    std::free(buffer);
-    if (interactive) {
-        Write(stdout, "\n");
-    }
-    return allSucceeded ? 0 : 1;
+    Output out;
+    const Status status = Run(argc, argv, out);
+    return out.Close() ? status : RunFailed;
 }

@@ -43,12 +43,14 @@ OptionsOrError ParseEvalOptions(const std::vector<std::string>& arguments) {
             options.expressions.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--units") {
-            options.settings.UseUnits = true;
+        } else if (argument == "--units" || argument == "--no-units") {
+            options.settings.UseUnits = argument == "--units";
         } else if (argument == "--degrees") {
             options.settings.angleMode = AngleMode::Degrees;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (const auto [name, value] = SplitValueOption(argument); !name.empty()) {
             std::string text;
             if (value) {

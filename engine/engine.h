@@ -63,6 +63,8 @@ class Engine {
     std::uint8_t ReferenceCounter = 0;
     Operand SoleOperand;
     bool ErrorFlag = false;
+    // The last evaluation ran but its value is FailureValue: outside a domain, or an overflow.
+    bool ResultUndefined = false;
 
   private:
     char At(int position) const;

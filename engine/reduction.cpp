@@ -32,6 +32,7 @@ bool IsOperator(char c) {
 } // namespace
 
 void Engine::Evaluate(std::string_view expression, Extended& value, UnitVector& units) {
+    ResultUndefined = false;
     NormaliseExpression(expression);
     if (ErrorFlag) {
         return;
@@ -57,6 +58,7 @@ void Engine::Evaluate(std::string_view expression, Extended& value, UnitVector& 
 
     for (int i = 0; i < OperationCount; ++i) {
         if (!RunOperation(OperationTable[static_cast<std::size_t>(i)])) {
+            ResultUndefined = true;
             value = FailureValue;
             units = EmptyUnits;
             return;
@@ -65,6 +67,7 @@ void Engine::Evaluate(std::string_view expression, Extended& value, UnitVector& 
 
     const ResultEntry& last = ResultTable[static_cast<std::size_t>(ReferenceCounter - 1)];
     if (std::fabs(last.value) > 1.6e308L) {
+        ResultUndefined = true;
         value = FailureValue;
         units = EmptyUnits;
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace tarvik {
@@ -10,5 +12,14 @@ namespace tarvik {
 // and "rowPixelHeight" (every row of a list). Style sheets would do the same, but restyle every
 // control they touch and slow the start by several milliseconds.
 void ApplyPixelDesign(QWidget* form);
+
+// The forms are designed in Arial; Linux has its metric twin.
+inline QString DesignFontFamily() {
+#ifdef _WIN32
+    return QStringLiteral("Arial");
+#else
+    return QStringLiteral("Liberation Sans");
+#endif
+}
 
 } // namespace tarvik

@@ -39,6 +39,7 @@ CalculateOutcome CalculatorModel::Calculate(std::string_view inputLine, std::str
         return outcome;
     }
     outcome.succeeded = true;
+    outcome.undefined = engine_->ResultUndefined;
     RoundDigits = static_cast<std::int16_t>(digits);
     outcome.resultText = FormatGeneral(ResultValue, RoundDigits);
     if (settings.UseUnits) {

@@ -16,6 +16,7 @@ namespace tarvik {
 // What one Calculate puts on the screen.
 struct CalculateOutcome {
     bool succeeded = false;
+    bool undefined = false; // succeeded, but the value is FailureValue (1/0, @LN(0), overflow)
     std::string sourceText; // the input line in capitals, before AA and BB are replaced
     std::string resultText; // "Error" after a reported error
     std::string unitsText;  // empty while units are not in use

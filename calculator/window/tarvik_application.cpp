@@ -1,6 +1,7 @@
 #include "tarvik_application.h"
 
 #include "message_box.h"
+#include "pixel_design.h"
 
 #include <QFont>
 
@@ -10,9 +11,10 @@ TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc
     setApplicationName(QStringLiteral("Tarvik25"));
     // The calculator window's close ends the program, whatever else is still shown.
     setQuitOnLastWindowClosed(false);
-    // The windows' own font: Arial's metrics (Liberation Sans), 11 pixels. Set here rather than
-    // as a style sheet on each window, which would restyle every control and slow the start.
-    QFont font(QStringLiteral("Liberation Sans"));
+    // The windows' own font: Arial (on Linux its metric twin Liberation Sans), 11 pixels. Set here
+    // rather than as a style sheet on each window, which would restyle every control and slow the
+    // start.
+    QFont font(DesignFontFamily());
     font.setPixelSize(11);
     setFont(font);
 }

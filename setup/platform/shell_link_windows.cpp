@@ -1,5 +1,7 @@
-// The desktop shortcut through the Windows shell and COM.
+// The desktop shortcut through the Windows shell and COM, in the wide-character calls so that any
+// folder name works.
 #include "desktop_shortcut.h"
+#include "replacement_file.h"
 
 #include <objbase.h>
 #include <objidl.h>
@@ -7,9 +9,20 @@
 #include <shobjidl.h>
 #include <windows.h>
 
-#include <vector>
-
 namespace tarvik::setup {
+
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+} // namespace
 
 void InitializeShell() {
     CoInitialize(nullptr);
@@ -20,17 +33,13 @@ void UninitializeShell() {
 }
 
 std::optional<std::filesystem::path> DesktopFolderPath() {
-    LPITEMIDLIST items = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOPDIRECTORY, &items))) {
-        return std::nullopt;
+    PWSTR path = nullptr;
+    std::optional<std::filesystem::path> desktop;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path)) && path[0] != L'\0') {
+        desktop = std::filesystem::path(path);
     }
-    char path[MAX_PATH + 1] = {};
-    const BOOL found = SHGetPathFromIDListA(items, path);
-    CoTaskMemFree(items);
-    if (!found || path[0] == '\0') {
-        return std::nullopt;
-    }
-    return std::filesystem::path(path);
+    CoTaskMemFree(path);
+    return desktop;
 }
 
 std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
@@ -43,30 +52,26 @@ std::string CreateShellLink(const std::filesystem::path& linkFile, const std::st
                                 reinterpret_cast<void**>(&object)))) {
         return "the shell link object could not be created";
     }
-    IShellLinkA* link = nullptr;
+    IShellLinkW* link = nullptr;
     IPersistFile* file = nullptr;
     std::string failure;
-    if (FAILED(object->QueryInterface(IID_IShellLinkA, reinterpret_cast<void**>(&link)))) {
-        failure = "the shell link object has no IShellLinkA interface";
+    if (FAILED(object->QueryInterface(IID_IShellLinkW, reinterpret_cast<void**>(&link)))) {
+        failure = "the shell link object has no IShellLinkW interface";
     } else {
-        link->SetPath(target.string().c_str());
-        link->SetArguments(arguments.c_str());
+        link->SetPath(target.c_str());
+        link->SetArguments(Wide(arguments).c_str());
         if (!workingFolder.empty()) {
-            link->SetWorkingDirectory(workingFolder.string().c_str());
+            link->SetWorkingDirectory(workingFolder.c_str());
         }
         if (!iconFile.empty()) {
-            link->SetIconLocation(iconFile.string().c_str(), iconIndex);
+            link->SetIconLocation(iconFile.c_str(), iconIndex);
         }
-        link->SetDescription(description.c_str());
+        link->SetDescription(Wide(description).c_str());
         if (FAILED(object->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
             failure = "the shell link object has no IPersistFile interface";
         } else {
-            const std::string name = linkFile.string();
-            const int length = MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, nullptr, 0);
-            std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1));
-            MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide.data(), length);
-            if (FAILED(file->Save(wide.data(), TRUE))) {
-                failure = "the shortcut could not be saved as " + name;
+            if (FAILED(file->Save(linkFile.c_str(), TRUE))) {
+                failure = "the shortcut could not be saved as " + PathText(linkFile);
             }
             file->Release();
         }

@@ -70,8 +70,15 @@ TEST_F(Calculate, ASilentFailureShowsTheFailureValueAtEveryDigitSetting) {
         const auto outcome = model.Calculate("@ln(0)", "", "", digits);
         EXPECT_TRUE(outcome.succeeded);
         EXPECT_EQ(outcome.resultText, "1.7E308") << digits << " digits";
+        EXPECT_TRUE(outcome.undefined);
     }
     EXPECT_TRUE(messages.empty());
+    for (const char* expression : {"1/0", "@arcsin(2)", "1e300*1e300", "@exp(1e6)"}) {
+        EXPECT_TRUE(model.Calculate(expression, "", "", 12).undefined) << expression;
+    }
+    for (const char* expression : {"1.6e308", "2*3", "@ln(1)"}) {
+        EXPECT_FALSE(model.Calculate(expression, "", "", 12).undefined) << expression;
+    }
 }
 
 TEST_F(Calculate, RecordsSuccessesInTheHistoryButNotErrors) {

@@ -6,8 +6,8 @@ namespace tarvik {
 namespace {
 
 TEST(EvalOptions, ReadsOptionsAnywhereBeforeTheDoubleDash) {
-    const auto parsed = ParseEvalOptions(
-        {"1+1", "--units", "--digits", "7", "--degrees", "--", "-2^2", "--units", ""});
+    const auto parsed = ParseEvalOptions({"1+1", "--no-units", "--units", "--digits", "7",
+                                          "--degrees", "--", "-2^2", "--units", ""});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
     const EvalOptions& o = *parsed.options;
     EXPECT_TRUE(o.settings.UseUnits);
@@ -16,10 +16,12 @@ TEST(EvalOptions, ReadsOptionsAnywhereBeforeTheDoubleDash) {
     EXPECT_EQ(o.expressions, (std::vector<std::string>{"1+1", "-2^2", "--units", ""}));
 }
 
-TEST(EvalOptions, DefaultsToRadiansTwelveDigitsAndStandardInput) {
+TEST(EvalOptions, DefaultsToUnitsRadiansTwelveDigitsAndStandardInput) {
     const auto parsed = ParseEvalOptions({});
     ASSERT_TRUE(parsed.options.has_value());
-    EXPECT_FALSE(parsed.options->settings.UseUnits);
+    EXPECT_TRUE(parsed.options->settings.UseUnits);
+    EXPECT_FALSE(ParseEvalOptions({"--no-units"}).options->settings.UseUnits);
+    EXPECT_TRUE(ParseEvalOptions({"--version"}).options->version);
     EXPECT_EQ(parsed.options->settings.angleMode, AngleMode::Radians);
     EXPECT_EQ(parsed.options->digits, 12);
     EXPECT_TRUE(parsed.options->expressions.empty());

@@ -1,10 +1,12 @@
-// tarvik-eval run as a separate process, as scripts use it.
+// tarvik-eval run as a separate process, as scripts and people use it: arguments and standard
+// input in; standard output, standard error and the exit status out, I/O failures included.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,11 +14,7 @@
 
 namespace {
 
-struct ProcessRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+namespace fs = std::filesystem;
 
 std::string Quote(const std::string& argument) {
     std::string quoted = "'";
@@ -26,73 +24,228 @@ std::string Quote(const std::string& argument) {
     return quoted + "'";
 }
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+std::string Slurp(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
-ProcessRun Eval(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tarvik-eval-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in") << input;
-    std::string command = Quote(TARVIK_EVAL);
-    for (const auto& argument : arguments) {
-        command += " " + Quote(argument);
+struct ProcessRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a bash command in which {eval} {in} {out} {err} and {dir} name the program, the files of
+// standard input, output and error, and a folder of the run.
+ProcessRun Shell(std::string command, const std::string& input = "") {
+    const fs::path dir =
+        fs::temp_directory_path() / ("tarvik-eval-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    for (const auto& [name, value] :
+         {std::pair<std::string, std::string>{"{eval}", Quote(TARVIK_EVAL)},
+          {"{in}", Quote(dir / "in")},
+          {"{out}", Quote(dir / "out")},
+          {"{err}", Quote(dir / "err")},
+          {"{dir}", Quote(dir)}}) {
+        for (std::size_t at = command.find(name); at != std::string::npos;
+             at = command.find(name, at + value.size())) {
+            command.replace(at, name.size(), value);
+        }
     }
-    command += " <" + Quote(dir / "in") + " >" + Quote(dir / "out") + " 2>" + Quote(dir / "err");
-    const int raw = std::system(command.c_str());
+    const int raw = std::system(("bash -c " + Quote(command)).c_str());
     ProcessRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
-    std::filesystem::remove_all(dir);
+    fs::remove_all(dir);
     return run;
 }
 
-TEST(TarvikEval, PrintsOneLinePerExpressionAndExitsZero) {
-    const ProcessRun run = Eval({"--units", "9.81{m/sec^2}*2{sec} + 1{m/sec}", "1/0", "2 * pi"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "20.62 {M/(SEC)}\n1.7E308 {NULL}\n6.28318530718 {NULL}\n");
-    EXPECT_EQ(run.err, "");
-}
-
-TEST(TarvikEval, SendsErrorToStdoutAndTheMessageToStderr) {
-    const ProcessRun run = Eval({"2.3.4", "1{m^x}", "--", "-2^2"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Error\nError\n4\n");
-    EXPECT_EQ(run.err, "Syntax Err at 7:(2.3.4)\n\"X\" is an invalid float\n");
-}
-
-TEST(TarvikEval, ReadsStandardInputLineByLineWithoutAPrompt) {
-    const ProcessRun run = Eval({"--degrees", "--digits", "16"}, "@sin(30)\r\n1/3\n\n@arctan(1)\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "0.5\n0.3333333333333333\nError\n45\n");
-    EXPECT_EQ(run.err, "Syntax Err at 2:()\n");
-}
-
-TEST(TarvikEval, PutsTheVariableTextsInPlaceOfAAAndBB) {
-    const ProcessRun run = Eval({"--units", "--aa", "3{m}", "--bb=aa", "2*aa + bb"});
-    EXPECT_EQ(run.status, 1) << "BB holds lower-case aa, which is not replaced again";
-    EXPECT_EQ(run.out, "Error\n");
-    EXPECT_EQ(run.err, "Syntax Err at 9:(2*3{M}+AA)\n");
-    EXPECT_EQ(Eval({"--aa", "3{m}", "--bb", "2", "2*aa+bb"}).out, "8\n");
-}
-
-TEST(TarvikEval, RefusesBadUsageWithStatusTwo) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--digits", "20", "1"}, {"--bogus"}, {"-2"}}) {
-        const ProcessRun run = Eval(arguments);
-        EXPECT_EQ(run.status, 2) << arguments.front();
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.starts_with("tarvik-eval: ")) << run.err;
+std::string Arguments(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const auto& argument : arguments) {
+        text += " " + Quote(argument);
     }
+    return text;
 }
 
-TEST(TarvikEval, HelpDescribesTheUsage) {
-    const ProcessRun run = Eval({"--help"});
+// The usual run: arguments, standard input from a file, both outputs to files.
+constexpr const char* Plain = "{eval}{args} <{in} >{out} 2>{err}";
+
+struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err; // a regular expression the whole of standard error matches
+    int status;
+    const char* command = Plain;
+};
+
+const std::string Undefined = "tarvik-eval: the result of (.*) is undefined or out of range\n";
+
+const Case Cases[] = {
+    {"UnitsByDefault",
+     {"9.81{m/sec^2}*2{sec} + 3{m/sec}", "2 * pi"},
+     "",
+     "22.62 {M/(SEC)}\n6.28318530718 {NULL}\n",
+     "",
+     0},
+    {"UnitsRefuseSumsOfDifferentUnits",
+     {"3{m}+2{sec}"},
+     "",
+     "Error\n",
+     "Cannot add different units at .*\n",
+     1},
+    {"NoUnitsAddsAnything", {"--no-units", "3{m}+2{sec}", "2*pi"}, "", "5\n6.28318530718\n", "", 0},
+    {"UndefinedResultsPrintTheFailureValueAndFail",
+     {"1/0", "@LN(0)", "@arcsin(2)", "1+1"},
+     "",
+     "1.7E308 {NULL}\n1.7E308 {NULL}\n1.7E308 {NULL}\n2 {NULL}\n",
+     "tarvik-eval: the result of 1/0 is undefined or out of range\n"
+     "tarvik-eval: the result of @LN\\(0\\) is undefined or out of range\n"
+     "tarvik-eval: the result of @arcsin\\(2\\) is undefined or out of range\n",
+     1},
+    {"ErrorsGoToStdoutAndTheirMessagesToStderr",
+     {"--no-units", "2.3.4", "1{m^x}", "--", "-2^2"},
+     "",
+     "Error\nError\n4\n",
+     "Syntax Err at 7:\\(2\\.3\\.4\\)\n\"X\" is an invalid float\n",
+     1},
+    {"ReadsStandardInputLineByLine",
+     {"--degrees", "--digits", "16", "--no-units"},
+     "@sin(30)\r\n1/3\n\n  # a comment\n\t\n@arctan(1)\n(\n",
+     "0.5\n0.3333333333333333\n\n\n\n45\nError\n",
+     "Unbalanced parens at 1:\\(\\(\\)\n",
+     1},
+    {"ATabInsideAnExpressionIsTheEnginesToJudge",
+     {},
+     "\t1\t+\t1\n",
+     "Error\n",
+     "Syntax Err.*\n",
+     1},
+    {"BlankAndCommentLinesAloneSucceed", {}, "\n# nothing\n   \n", "\n\n\n", "", 0},
+    {"PutsTheVariableTextsInPlaceOfAAAndBB",
+     {"--aa", "3{m}", "--bb=2{m}", "2*aa + bb"},
+     "",
+     "8 {M}\n",
+     "",
+     0},
+    {"VersionNamesTheProgram", {"--version"}, "", "tarvik-eval 2.5\n", "", 0},
+    {"BadUsageFailsTheRun",
+     {"--digits", "20", "1"},
+     "",
+     "",
+     "tarvik-eval: --digits takes a number from 6 to 16.*\n",
+     2},
+    {"AnUnknownOptionFailsTheRun", {"--bogus"}, "", "", "tarvik-eval: unknown option.*\n", 2},
+    {"ControlBytesInMessagesAreEscaped",
+     {"1\x1b[31m+\x01"},
+     "",
+     "Error\n",
+     "Syntax Err at 3:\\(1\\\\x1b\\[31M\\+\\\\x01\\)\n",
+     1},
+    {"AFullDiskFailsTheRun",
+     {"1+1"},
+     "",
+     "",
+     "tarvik-eval: cannot write the output: No space left on device\n",
+     2,
+     "{eval}{args} <{in} >/dev/full 2>{err}"},
+    {"AClosedOutputFailsTheRun",
+     {"1+1"},
+     "",
+     "",
+     "tarvik-eval: cannot write the output: Bad file descriptor\n",
+     2,
+     "{eval}{args} <{in} >&- 2>{err}"},
+    {"AFolderAsInputFailsTheRun",
+     {},
+     "",
+     "",
+     "tarvik-eval: cannot read the input: Is a directory\n",
+     2,
+     "{eval}{args} <{dir} >{out} 2>{err}"},
+    {"AReaderThatWentAwayStopsTheRun",
+     {},
+     "",
+     "",
+     "tarvik-eval: cannot write the output: Broken pipe\n",
+     2,
+     "trap '' PIPE; yes 1+1 2>/dev/null | {eval}{args} 2>{err} | head -c 1 >/dev/null; "
+     "exit ${PIPESTATUS[1]}"},
+};
+
+class TarvikEval : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TarvikEval, AnswersAsDocumented) {
+    const Case& c = GetParam();
+    std::string command = c.command;
+    command.replace(command.find("{args}"), 6, Arguments(c.arguments));
+    const ProcessRun run = Shell(command, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_TRUE(std::regex_match(run.err, std::regex(c.err))) << run.err;
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Command, TarvikEval, ::testing::ValuesIn(Cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TarvikEvalMessages, ALongMessageIsShortenedInTheMiddleOnStderrOnly) {
+    const std::string expression = "1+" + std::string(6000, '2') + "+(";
+    std::string command = Plain;
+    const ProcessRun run =
+        Shell(command.replace(command.find("{args}"), 6, Arguments({expression})));
+    EXPECT_EQ(run.out, "Error\n");
+    EXPECT_LT(run.err.size(), 4100U);
+    EXPECT_TRUE(run.err.starts_with("Unbalanced parens at 1:(1+222")) << run.err.substr(0, 40);
+    EXPECT_NE(run.err.find(" characters left out ...] "), std::string::npos);
+    EXPECT_TRUE(run.err.ends_with("222+()\n")) << "the tail is kept";
+}
+
+TEST(TarvikEvalPrompt, EditsLinesKeepsHistoryAndTakesHelpAndQuit) {
+    // A terminal of its own: "script" gives the program a pseudo-terminal.
+    const ProcessRun run = Shell("(printf '2*3\\r'; sleep 0.3; printf '\\033[A\\r'; sleep 0.3; "
+                                 "printf 'help\\r'; sleep 0.3; printf ' quit\\r'; sleep 0.3) | "
+                                 "script -qec {eval} /dev/null >{out} 2>{err}");
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("usage: tarvik-eval [--units] [--degrees] [--digits N]"),
-              std::string::npos);
+    const auto answers = [&run] {
+        std::size_t count = 0;
+        for (std::size_t at = run.out.find("6 {NULL}"); at != std::string::npos;
+             at = run.out.find("6 {NULL}", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(answers(), 2U) << "the up arrow brings back 2*3: " << run.out;
+    EXPECT_NE(run.out.find("usage: tarvik-eval"), std::string::npos) << "help shows the usage";
+    EXPECT_EQ(run.out.find("Syntax Err"), std::string::npos) << "help and quit are no expressions";
+}
+
+// The options --help lists, as "--name".
+std::set<std::string> HelpOptions(const std::string& help) {
+    std::set<std::string> options;
+    const std::regex option("\n  (--[a-z-]*)");
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+         it != std::sregex_iterator(); ++it) {
+        options.insert((*it)[1]);
+    }
+    return options;
+}
+
+TEST(TarvikEvalManual, TheManualPageListsTheOptionsOfHelpAndFormatsCleanly) {
+    const ProcessRun help = Shell("{eval} --help >{out} 2>{err}");
+    ASSERT_EQ(help.status, 0);
+    const ProcessRun page =
+        Shell("MANWIDTH=100 man -l " + Quote(TARVIK_MANUAL) + " >{out} 2>{err}");
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.err, "") << "man reports no warning";
+    std::set<std::string> manual;
+    const std::regex option("\n {7}(--[a-z-]*)");
+    for (auto it = std::sregex_iterator(page.out.begin(), page.out.end(), option);
+         it != std::sregex_iterator(); ++it) {
+        manual.insert((*it)[1]);
+    }
+    EXPECT_EQ(manual, HelpOptions(help.out));
+    EXPECT_GE(manual.size(), 8U);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The installer core on real files in a temporary folder.
 #include "install_layout.h"
 #include "installer.h"
+#include "replacement_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <sys/stat.h>
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 namespace tarvik::setup {
 namespace {
@@ -95,6 +100,10 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     EXPECT_FALSE(ProgramIsInMainFolder(main));
     WriteProgram(10);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_read | fs::perms::group_read);
+#ifdef _WIN32
+    EXPECT_FALSE(ProgramIsInMainFolder(main));
+    fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_write, fs::perm_options::add);
+#else
     if (::geteuid() != 0) { // root may write to any file
         EXPECT_FALSE(ProgramIsInMainFolder(main));
     }
@@ -105,10 +114,11 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     const std::string run = "'" + ProgramInMainFolderPath(main).string() + "' 3 & sleep 0.3";
     ASSERT_EQ(std::system(run.c_str()), 0);
     EXPECT_FALSE(ProgramIsInMainFolder(main));
+#endif
     EXPECT_EQ(MoveProgramIntoPgm(fs::path(main) / "nowhere", show), CopyResult::Failed);
     ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0], "ERROR in " + (main / "nowhere" / ProgramFileName).string() +
-                               "copy to " + (main / "nowhere" / "PGM" / ProgramFileName).string());
+    EXPECT_EQ(messages[0], "ERROR in " + PathText(main / "nowhere" / ProgramFileName) + "copy to " +
+                               PathText(main / "nowhere" / "PGM" / ProgramFileName));
 }
 
 TEST_F(Installer, ATargetThatCannotBeCreatedKeepsTheSource) {
@@ -120,8 +130,12 @@ TEST_F(Installer, ATargetThatCannotBeCreatedKeepsTheSource) {
     EXPECT_TRUE(messages[0].starts_with("ERROR in ")) << messages[0];
 }
 
-TEST_F(Installer, HandlesMainFoldersWhoseNamesAreNoUtf8) {
-    const fs::path latin1 = main / "Caf\xe9 \"50%\"";
+TEST_F(Installer, HandlesMainFoldersOfAnyName) {
+#ifdef _WIN32
+    const fs::path latin1 = main / L"Caf\u00e9 50% \u65e5\u672c"; // beyond any ANSI code page
+#else
+    const fs::path latin1 = main / "Caf\xe9 \"50%\""; // Latin-1 bytes: no UTF-8
+#endif
     fs::create_directories(latin1);
     std::ofstream(ProgramInMainFolderPath(latin1)) << "program";
     const fs::path previous = fs::current_path();
@@ -129,7 +143,7 @@ TEST_F(Installer, HandlesMainFoldersWhoseNamesAreNoUtf8) {
     fs::current_path(previous);
     EXPECT_EQ(MoveProgramIntoPgm(latin1, show), CopyResult::Copied);
     EXPECT_EQ(Read(ProgramFolderPath(latin1) / ProgramFileName), "program");
-    EXPECT_EQ(messages, std::vector<std::string>{"Setting up in " + latin1.string()});
+    EXPECT_EQ(messages, std::vector<std::string>{"Setting up in " + PathText(latin1)});
 }
 
 TEST_F(Installer, HandlesMainFoldersOfAnyLength) {

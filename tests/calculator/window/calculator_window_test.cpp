@@ -1,5 +1,7 @@
 // The real calculator window, driven through its widgets on the offscreen platform.
+#include "pixel_design.h"
 #include "tarvik_application.h"
+#include "test_platform.h"
 #include "up_down_control.h"
 #include "window_fixture.h"
 
@@ -54,7 +56,7 @@ class CalculatorWindowTest : public WindowFixture {
         QCOMPARE(Edit("Edit2")->font().pixelSize(), 13);
         QCOMPARE(Edit("Edit1")->font().pixelSize(), 13);
         QVERIFY(!Edit("Edit1")->font().bold());
-        QCOMPARE(Edit("Edit1")->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(Edit("Edit1")->font().family(), tarvik::DesignFontFamily());
         QCOMPARE(Find<QLabel>("Label16")->font().pixelSize(), 24);
         QCOMPARE(Find<QLabel>("Label16")->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(Find<QLabel>("Label14")->font().pixelSize(), 11); // the window's own font
@@ -240,7 +242,7 @@ class CalculatorWindowTest : public WindowFixture {
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTestPlatform();
     TarvikApplication application(argc, argv);
     CalculatorWindowTest test;
     return QTest::qExec(&test, argc, argv);

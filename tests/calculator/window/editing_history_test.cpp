@@ -1,5 +1,6 @@
 // The history arrows and the commands that edit the input line, on the real calculator window.
 #include "tarvik_application.h"
+#include "test_platform.h"
 #include "up_down_control.h"
 #include "window_fixture.h"
 
@@ -208,7 +209,7 @@ class EditingHistoryTest : public WindowFixture {
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTestPlatform();
     TarvikApplication application(argc, argv);
     EditingHistoryTest test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 // sets its length.
 #include "decimal_text.h"
 #include "tarvik_application.h"
+#include "test_platform.h"
 #include "up_down_control.h"
 #include "window_fixture.h"
 
@@ -302,7 +303,7 @@ class SoakTest : public WindowFixture {
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTestPlatform();
     TarvikApplication application(argc, argv);
     SoakTest test;
     return QTest::qExec(&test, argc, argv);

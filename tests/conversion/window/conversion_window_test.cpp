@@ -1,5 +1,6 @@
 // The unit conversion window inserting into the real calculator window, offscreen.
 #include "tarvik_application.h"
+#include "test_platform.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -165,7 +166,7 @@ class ConversionWindowTest : public WindowFixture {
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTestPlatform();
     TarvikApplication application(argc, argv);
     ConversionWindowTest test;
     return QTest::qExec(&test, argc, argv);

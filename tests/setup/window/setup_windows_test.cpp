@@ -3,6 +3,7 @@
 #include "install_layout.h"
 #include "message_box.h"
 #include "setup_messages.h"
+#include "test_platform.h"
 #include "undeletable_file.h"
 #include "welcome_window.h"
 
@@ -217,7 +218,7 @@ class SetupWindowsTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTestPlatform();
     SetupApplication application(argc, argv);
     SetupWindowsTest test;
     return QTest::qExec(&test, argc, argv);

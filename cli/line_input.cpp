@@ -1,0 +1,81 @@
+#include "line_input.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#ifdef TARVIK_LINE_EDITOR
+#include <editline/readline.h>
+#endif
+
+namespace tarvik {
+
+namespace {
+
+// One reader, no other thread: the stream's lock would only cost time on every byte.
+int ReadByte() {
+#ifdef _WIN32
+    return _getc_nolock(stdin);
+#else
+    return getc_unlocked(stdin);
+#endif
+}
+
+} // namespace
+
+LineInput::LineInput(bool interactive) : interactive_(interactive) {
+#ifdef TARVIK_LINE_EDITOR
+    if (interactive_) {
+        rl_readline_name = "tarvik-eval";
+        using_history();
+        rl_bind_key('\t', rl_insert); // expressions name no files: a tab is just a blank
+    }
+#endif
+}
+
+LineInput::~LineInput() {
+#ifdef TARVIK_LINE_EDITOR
+    if (interactive_) {
+        clear_history();
+    }
+#endif
+}
+
+std::optional<std::string> LineInput::Next(const char* prompt) {
+#ifdef TARVIK_LINE_EDITOR
+    if (interactive_) {
+        char* read = readline(prompt);
+        if (read == nullptr) {
+            return std::nullopt;
+        }
+        std::string line(read);
+        std::free(read);
+        if (!line.empty()) {
+            add_history(line.c_str());
+        }
+        return line;
+    }
+#else
+    if (interactive_) {
+        std::fputs(prompt, stdout);
+        std::fflush(stdout);
+    }
+#endif
+    std::string line;
+    int c = 0;
+    while ((c = ReadByte()) != EOF && c != '\n') {
+        line += static_cast<char>(c);
+    }
+    if (std::ferror(stdin) != 0) {
+        error_ = errno != 0 ? errno : EIO;
+        return std::nullopt;
+    }
+    if (c == EOF && line.empty()) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+} // namespace tarvik

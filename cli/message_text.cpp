@@ -1,0 +1,49 @@
+#include "message_text.h"
+
+namespace tarvik {
+
+namespace {
+
+std::string EscapeControls(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            escaped += "\\x";
+            escaped += Hex[byte >> 4U];
+            escaped += Hex[byte & 0xfU];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+std::string PrintableMessage(std::string_view message) {
+    if (message.size() <= MaxMessageLength) {
+        return EscapeControls(message);
+    }
+    const std::size_t kept = MaxMessageLength / 2;
+    const std::size_t left = message.size() - 2 * kept;
+    return EscapeControls(message.substr(0, kept)) + " [... " + std::to_string(left) +
+           " characters left out ...] " + EscapeControls(message.substr(message.size() - kept));
+}
+
+std::string_view TrimBlanks(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsBlankOrComment(std::string_view line) {
+    const std::string_view words = TrimBlanks(line);
+    return words.empty() || words.front() == '#';
+}
+
+} // namespace tarvik
