@@ -8,9 +8,14 @@
 #include "tarvik_application.h"
 #include "ui_calculator_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
 
 namespace tarvik {
 
@@ -45,10 +50,35 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
 
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, &TForm2::CopyResult);
+
     ui->Edit1->setFocus();
 }
 
 TForm2::~TForm2() = default;
+
+QString TForm2::ResultAsInput() const {
+    return ui->Edit2->text() + (model_.settings.UseUnits ? ui->Edit3->text() : QString());
+}
+
+void TForm2::CopyResult() {
+    QGuiApplication::clipboard()->setText(ResultAsInput());
+}
+
+// The result fields are disabled, as designed, so their clicks come to the window.
+void TForm2::contextMenuEvent(QContextMenuEvent* event) {
+    const QPoint at = event->pos();
+    if (!ui->Edit2->geometry().contains(at) && !ui->Edit3->geometry().contains(at)) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy Result\tCtrl+Shift+C"), this, &TForm2::CopyResult)
+        ->setEnabled(!ui->Edit2->text().isEmpty());
+    menu.exec(event->globalPos());
+}
 
 void TForm2::AttachConversionWindow(QWidget* form3) {
     form3_ = form3;

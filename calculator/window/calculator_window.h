@@ -53,10 +53,16 @@ class TForm2 : public QWidget {
     void Button3Click();
     void Button4Click();
 
+    // The result as text that can be typed back, 22.62{M/(SEC)}: with its units only while
+    // "Use Units" is checked.
+    QString ResultAsInput() const;
+    void CopyResult();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void FormClose();

@@ -6,10 +6,13 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -211,6 +214,54 @@ class CalculatorWindowTest : public WindowFixture {
         QCOMPARE(Edit("Edit3")->text(), QString());
         QTest::mouseClick(useUnits, Qt::LeftButton);
         QVERIFY(form3->isVisible());
+    }
+
+    void copiesTheResultAsTextThatCanBeTypedBack() {
+        struct Row {
+            bool useUnits;
+            QString expression;
+            QString copied;
+        };
+        for (const Row& row :
+             {Row{true, QStringLiteral("9.81{m/sec^2}*2{sec} + 3{m/sec}"), "22.62{M/(SEC)}"},
+              Row{false, QStringLiteral("9.81{m/sec^2}*2{sec} + 3{m/sec}"), "22.62"},
+              Row{true, QStringLiteral("2.3.4"), "Error"}}) {
+            Find<QCheckBox>("CheckBox1")->setChecked(row.useUnits);
+            CalculateText(row.expression);
+            QGuiApplication::clipboard()->clear();
+            // From any control of the window, the lists included.
+            Find<QListWidget>("ListBox1")->setFocus();
+            QTest::keyClick(Find<QListWidget>("ListBox1"), Qt::Key_C,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), row.copied);
+            messages.clear();
+        }
+        // The typed-back text gives the same result.
+        Find<QCheckBox>("CheckBox1")->setChecked(true);
+        CalculateText(QStringLiteral("9.81{m/sec^2}*2{sec} + 3{m/sec}"));
+        form2->CopyResult();
+        CalculateText(QGuiApplication::clipboard()->text());
+        QCOMPARE(Edit("Edit2")->text() + Edit("Edit3")->text(), QStringLiteral("22.62{M/(SEC)}"));
+    }
+
+    void theResultFieldsOfferCopyOnTheirContextMenu() {
+        CalculateText(QStringLiteral("6*7"));
+        QGuiApplication::clipboard()->clear();
+        for (const char* field : {"Edit2", "Edit3"}) {
+            QTimer::singleShot(50, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                QCOMPARE(menu->actions().value(0)->text(),
+                         QStringLiteral("Copy Result\tCtrl+Shift+C"));
+                menu->actions().value(0)->trigger();
+                menu->close();
+            });
+            const QPoint at = Edit(field)->geometry().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, form2->mapToGlobal(at));
+            QApplication::sendEvent(form2.get(), &event);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+            QGuiApplication::clipboard()->clear();
+        }
     }
 
     void anglesFollowTheRadioGroup() {
