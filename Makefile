@@ -1,5 +1,5 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
-.PHONY: deps build run test test-asan fuzz windows-check bench accuracy dist format clean
+.PHONY: deps build run test test-asan fuzz windows-build windows-check bench accuracy dist format clean
 
 JOBS ?= $(shell nproc)
 
@@ -18,8 +18,8 @@ run: build
 		./build/bin/tarvik-eval; \
 	fi
 
-# Everything CI checks: the sanitizer build, the engine's tests on Windows under Wine, a short
-# fuzzing run, then the whole suite.
+# Everything CI checks: the sanitizer build, the Windows programs and their tests under Wine, a
+# short fuzzing run, then the whole suite.
 test: build
 	@scripts/check-format
 	@$(MAKE) --no-print-directory test-asan
@@ -38,8 +38,14 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	scripts/fuzz $(FUZZ_SECONDS)
 
-windows-check: deps
-	scripts/windows-check
+# The three programs for Windows (MinGW-w64, against a static Qt that scripts/build-qt-windows makes
+# once into ~/.cache/tarvik: 20 to 40 minutes), tested under Wine on a virtual X server.
+windows-build: deps
+	@qt=$$(scripts/build-qt-windows) && cmake --preset windows -DTARVIK_QT_WINDOWS="$$qt" >/dev/null
+	@cmake --build --preset windows -j $(JOBS)
+
+windows-check: windows-build
+	xvfb-run -a -s "-screen 0 1600x1200x24" ctest --preset windows -j $(JOBS)
 
 # Against the peers a user would pick instead; installs them when missing.
 bench: deps

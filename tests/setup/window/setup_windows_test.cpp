@@ -1,6 +1,8 @@
 // The setup program's two windows on the offscreen platform, on a real main folder.
+#include "desktop_shortcut.h"
 #include "finishing_window.h"
 #include "install_layout.h"
+#include "replacement_file.h"
 #include "message_box.h"
 #include "setup_messages.h"
 #include "test_platform.h"
@@ -15,7 +17,12 @@
 
 #include <filesystem>
 #include <fstream>
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 using namespace tarvik::setup;
 namespace fs = std::filesystem;
@@ -55,13 +62,19 @@ class SetupWindowsTest : public QObject {
     void init() {
         root = fs::temp_directory_path() / ("tarvik-setup-ui-" + std::to_string(::getpid()));
         main = root / "Main Folder";
-        desktop = root / "Desktop";
         fs::create_directories(main);
+#ifdef _WIN32
+        // The test prefix's own desktop: the shell has only the one.
+        desktop = *DesktopFolderPath();
+        fs::remove(desktop / ShortcutFileName);
+#else
+        desktop = root / "Desktop";
         fs::create_directories(desktop);
         fs::create_directories(root / "config");
         WriteFile(root / "config" / "user-dirs.dirs",
                   "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
+#endif
         WriteFile(main / ProgramFileName, std::string(5000, 'p'));
         WriteFile(main / ReadMeFileName, "Tarvik\nThe calculator whose numbers carry units.\n");
         messages.clear();
@@ -71,6 +84,7 @@ class SetupWindowsTest : public QObject {
     void cleanup() {
         tarvik::InstallMessageSink({});
         fs::remove_all(root);
+        fs::remove(desktop / ShortcutFileName);
     }
 
     void designedWindowsAndTheWelcomeTextInBothStates() {
@@ -131,6 +145,9 @@ class SetupWindowsTest : public QObject {
     }
 
     void aMissingDesktopFolderIsReportedAndNotCreated() {
+#ifdef _WIN32
+        QSKIP("the shell's desktop folder is the user's own; it is not removed for a test");
+#endif
         fs::remove(desktop);
         TForm1 form1(main);
         TForm0 form0({main, true}, form1);
@@ -162,8 +179,8 @@ class SetupWindowsTest : public QObject {
         QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[0],
-                 QString::fromStdString("ERROR in " + (main / ProgramFileName).string() +
-                                        "copy to " + (main / "PGM" / ProgramFileName).string()));
+                 QString::fromStdString("ERROR in " + PathText(main / ProgramFileName) +
+                                        "copy to " + PathText(main / "PGM" / ProgramFileName)));
         QCOMPARE(messages[1], QStringLiteral("File missing or other problem"));
         QVERIFY(!form0.isVisible());
         QVERIFY(fs::exists(main / ProgramFileName));
