@@ -46,7 +46,7 @@ def main():
         key("Home")
         for _ in range(7):  # down to {ft}, as a keyboard user would
             key("Down")
-        key("Return")
+        key("space")
         checks.check("choosing {ft} inserts it at the caret", shows("Input Edit Line", "3{ft}"),
                      text(field("Input Edit Line")))
 

@@ -122,18 +122,29 @@ class EditingHistoryTest : public WindowFixture {
         QVERIFY(CaretAtEndWithNothingSelected());
     }
 
-    void enterOrSpaceOnAListInsertsItsCurrentEntry() {
+    void spaceAndDoubleClickOnAListInsertButEnterCalculates() {
         Edit("Edit1")->setText(QStringLiteral("2"));
         auto* operators = Find<QListWidget>("ListBox2");
         operators->setFocus();
         operators->setCurrentRow(4);
-        QTest::keyClick(operators, Qt::Key_Return);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2^"));
-        QCOMPARE(Edit("Edit2")->text(), QString()); // Enter here chose, it did not calculate
-        operators->setFocus();
-        operators->setCurrentRow(0);
         QTest::keyClick(operators, Qt::Key_Space);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2^+"));
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2^"));
+        Edit("Edit1")->setText(QStringLiteral("2^3"));
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            Edit("Edit2")->clear();
+            operators->setFocus();
+            QTest::keyClick(operators, key);
+            QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2^3"));
+            QCOMPARE(Edit("Edit2")->text(), QStringLiteral("8"));
+        }
+        // A double-click, as a mouse delivers it, is one choice.
+        operators->scrollToItem(operators->item(0));
+        const QPoint plus = operators->visualItemRect(operators->item(0)).center();
+        Edit("Edit1")->setText(QStringLiteral("2"));
+        QTest::mouseClick(operators->viewport(), Qt::LeftButton, {}, plus);
+        QTest::mouseDClick(operators->viewport(), Qt::LeftButton, {}, plus);
+        QTest::mouseRelease(operators->viewport(), Qt::LeftButton, {}, plus);
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("2+"));
     }
 
     void anInsertionKeepsAtMost511CharactersAfterTheCaret() {
