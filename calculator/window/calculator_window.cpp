@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include <limits>
+
 namespace tarvik {
 
 TForm2::TForm2(CalculatorModel& model, QWidget* parent)
@@ -49,6 +51,18 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+
+    // Pasted text is never cut: the engine takes an expression of any length.
+    for (QLineEdit* field : {ui->Edit1, ui->EditA, ui->EditB, ui->EditC, ui->EditT2}) {
+        field->setMaxLength(std::numeric_limits<int>::max());
+    }
+    // The result fields stay disabled, as designed, but their text is drawn as readable as any.
+    for (QLineEdit* shown : {ui->Edit2, ui->Edit3}) {
+        QPalette palette = shown->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         palette.color(QPalette::Active, QPalette::Text));
+        shown->setPalette(palette);
+    }
 
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     copy->setContext(Qt::WindowShortcut);

@@ -4,11 +4,13 @@
 #include "pixel_design.h"
 
 #include <QFont>
+#include <QIcon>
 
 namespace tarvik {
 
 TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarvik25"));
+    setWindowIcon(QIcon(QStringLiteral(":/tarvik/icon.png")));
     // The calculator window's close ends the program, whatever else is still shown.
     setQuitOnLastWindowClosed(false);
     // The windows' own font: Arial (on Linux its metric twin Liberation Sans), 11 pixels. Set here

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 namespace tarvik {
 
@@ -31,6 +32,9 @@ TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
     OnListChoice(ui->ListBox5, [this] { ListBox5Click(); });
     OnListChoice(ui->ListBox6, [this] { ListBox6Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::CheckBox1Click);
+    // Escape puts the window away as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     FormCreate();
 }
 

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tarvik;
@@ -262,6 +264,59 @@ class CalculatorWindowTest : public WindowFixture {
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
             QGuiApplication::clipboard()->clear();
         }
+    }
+
+    void noFieldCutsPastedText() {
+        // Past Qt's default cap of 32,767 characters; the input line takes a million blanks.
+        for (const char* field : {"EditA", "EditB", "EditC", "EditT2", "Edit1"}) {
+            const QString pasted =
+                QStringLiteral("2") +
+                QString(field == QStringLiteral("Edit1") ? 1000000 : 40000, QLatin1Char(' ')) +
+                QStringLiteral("*3");
+            QGuiApplication::clipboard()->setText(pasted);
+            Edit(field)->clear();
+            Edit(field)->setFocus();
+            Edit(field)->paste();
+            QCOMPARE(Edit(field)->text().size(), pasted.size());
+        }
+        Calculate();
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("6"));
+    }
+
+    // WCAG's contrast of two colours: 1 (none) to 21 (black on white).
+    static double Contrast(const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    void theDisabledResultFieldsAreReadable() {
+        for (const char* field : {"Edit2", "Edit3"}) {
+            QVERIFY(!Edit(field)->isEnabled());
+            const QPalette palette = Edit(field)->palette();
+            const double contrast = Contrast(palette.color(QPalette::Disabled, QPalette::Text),
+                                             palette.color(QPalette::Disabled, QPalette::Base));
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(field).arg(contrast)));
+        }
+    }
+
+    void bothWindowsCarryTheIconAndEscapePutsTheConversionWindowAway() {
+        QVERIFY(!form2->windowIcon().isNull());
+        QVERIFY(!form3->windowIcon().isNull());
+        Find<QCheckBox>("CheckBox1")->setChecked(true);
+        QVERIFY(form3->isVisible());
+        form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+        QTest::keyClick(form3.get(), Qt::Key_Escape);
+        QVERIFY(!form3->isVisible());
     }
 
     void anglesFollowTheRadioGroup() {
