@@ -5,6 +5,7 @@
 #include "result_history.h"
 #include "settings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,19 @@ struct ShownEntry {
     std::string aaText;
     std::string bbText;
     std::string positionText; // "0", "-1" ... "-10"
+};
+
+// Where insertions into the input line go: its caret and selection as last seen while it had the
+// focus (a field taking the focus drops the selection on the screen, not here).
+struct InputSelection {
+    std::size_t caret = 0;
+    std::size_t selectionStart = 0;
+    std::size_t selectionLength = 0;
+
+    // An insertion goes before the selection, or at the caret; never past the end of the text.
+    std::size_t InsertionPoint(std::size_t textLength) const {
+        return std::min(selectionLength > 0 ? selectionStart : caret, textLength);
+    }
 };
 
 // The calculator's state that is not a widget, and the Calculate command on it. The window and
@@ -62,6 +76,7 @@ class CalculatorModel {
     Extended ResultValue = 0;
     std::int16_t RoundDigits = 0;
     ResultHistory history;
+    InputSelection inputSelection;
 
   private:
     std::unique_ptr<Engine> engine_;

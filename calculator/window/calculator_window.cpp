@@ -34,6 +34,11 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::RunCalculate);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
+    connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { RememberInputSelection(true); });
+    connect(ui->Edit1, &QLineEdit::cursorPositionChanged, this,
+            [this] { RememberInputSelection(false); });
+    connect(ui->Edit1, &QLineEdit::selectionChanged, this,
+            [this] { RememberInputSelection(false); });
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     // toggled, not clicked: a screen reader's "Toggle" changes the state without a click.
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
@@ -132,11 +137,24 @@ void TForm2::UpDown1Click(UpDownControl::Arrow arrow) {
     ui->Label16->setText(QStringLiteral("="));
 }
 
+// Losing the focus drops the selection on the screen, not here: what counts is the input line as
+// the user last left it. A text set while the line has no focus puts the caret at its end.
+void TForm2::RememberInputSelection(bool textReplaced) {
+    const QLineEdit* edit = ui->Edit1;
+    if (!edit->hasFocus() && !textReplaced) {
+        return;
+    }
+    InputSelection& seen = model_.inputSelection;
+    seen.caret = static_cast<std::size_t>(edit->cursorPosition());
+    seen.selectionStart = static_cast<std::size_t>(std::max(edit->selectionStart(), 0));
+    seen.selectionLength = static_cast<std::size_t>(edit->selectionLength());
+}
+
 void TForm2::InsertAtCaret(const QString& text, int tailLimit) {
     QLineEdit* edit = ui->Edit1;
-    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const std::string current = ToLatin1(edit->text());
     const InsertionResult result =
-        tarvik::InsertAtCaret(ToLatin1(edit->text()), static_cast<std::size_t>(caret),
+        tarvik::InsertAtCaret(current, model_.inputSelection.InsertionPoint(current.size()),
                               ToLatin1(text), static_cast<std::size_t>(tailLimit));
     edit->setText(FromLatin1(result.text));
     activateWindow();

@@ -70,6 +70,7 @@ class TForm2 : public QWidget {
     void InsertListItem(const QListWidget* list);
     void InsertStorage(const QLineEdit* storage);
     void CopyResultTo(QLineEdit* target);
+    void RememberInputSelection(bool textReplaced);
 
     std::unique_ptr<Ui::TForm2> ui;
     CalculatorModel& model_;

@@ -122,6 +122,23 @@ class EditingHistoryTest : public WindowFixture {
         QVERIFY(CaretAtEndWithNothingSelected());
     }
 
+    void insertionUsesTheSelectionTheInputLineHadBeforeItLostTheFocus() {
+        Type("Edit1", QStringLiteral("1+3"));
+        Edit("Edit1")->setSelection(2, 1);
+        Type("EditC", QStringLiteral("2{m}"));
+        QVERIFY(!Edit("Edit1")->hasSelectedText()); // Qt dropped it on the screen
+        Click("Button6");
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("1+2{m}3"));
+        QVERIFY(CaretAt(6));
+
+        // A text set while the line has no focus puts the insertion point at its end.
+        Edit("Edit1")->setSelection(0, 2);
+        Find<QListWidget>("ListBox2")->setFocus();
+        Edit("Edit1")->setText(QStringLiteral("4*5"));
+        ClickItem("ListBox2", 0);
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("4*5+"));
+    }
+
     void spaceAndDoubleClickOnAListInsertButEnterCalculates() {
         Edit("Edit1")->setText(QStringLiteral("2"));
         auto* operators = Find<QListWidget>("ListBox2");
