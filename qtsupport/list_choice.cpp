@@ -1,7 +1,5 @@
 #include "list_choice.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -9,15 +7,10 @@ namespace tarvik {
 
 namespace {
 
-// A double-click is one choice: its clicks and the double-click itself choose the entry once.
-class ListChoice : public QObject {
+class ChoiceKeys : public QObject {
   public:
-    ListChoice(QListWidget* list, std::function<void()> command)
-        : QObject(list), command_(std::move(command)) {
-        connect(list, &QListWidget::itemClicked, this, &ListChoice::Choose);
-        connect(list, &QListWidget::itemDoubleClicked, this, &ListChoice::Choose);
-        list->installEventFilter(this);
-    }
+    ChoiceKeys(QListWidget* list, std::function<void()> command)
+        : QObject(list), command_(std::move(command)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -30,25 +23,15 @@ class ListChoice : public QObject {
     }
 
   private:
-    void Choose(const QListWidgetItem* item) {
-        if (item == lastItem_ && sinceLast_.isValid() &&
-            sinceLast_.elapsed() < QApplication::doubleClickInterval()) {
-            return;
-        }
-        lastItem_ = item;
-        sinceLast_.start();
-        command_();
-    }
-
     std::function<void()> command_;
-    const QListWidgetItem* lastItem_ = nullptr;
-    QElapsedTimer sinceLast_;
 };
 
 } // namespace
 
+// A double-click's first click chooses the entry; the double-click itself adds nothing more.
 void OnListChoice(QListWidget* list, std::function<void()> command) {
-    new ListChoice(list, std::move(command));
+    QObject::connect(list, &QListWidget::itemClicked, list, [command] { command(); });
+    list->installEventFilter(new ChoiceKeys(list, std::move(command)));
 }
 
 } // namespace tarvik

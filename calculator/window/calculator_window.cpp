@@ -34,11 +34,10 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::RunCalculate);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { RememberInputSelection(true); });
-    connect(ui->Edit1, &QLineEdit::cursorPositionChanged, this,
-            [this] { RememberInputSelection(false); });
-    connect(ui->Edit1, &QLineEdit::selectionChanged, this,
-            [this] { RememberInputSelection(false); });
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::RememberInputSelection);
+    connect(ui->Edit1, &QLineEdit::cursorPositionChanged, this, &TForm2::RememberInputSelection);
+    connect(ui->Edit1, &QLineEdit::selectionChanged, this, &TForm2::RememberInputSelection);
+    ui->Edit1->installEventFilter(this);
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     // toggled, not clicked: a screen reader's "Toggle" changes the state without a click.
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
@@ -137,17 +136,27 @@ void TForm2::UpDown1Click(UpDownControl::Arrow arrow) {
     ui->Label16->setText(QStringLiteral("="));
 }
 
-// Losing the focus drops the selection on the screen, not here: what counts is the input line as
-// the user last left it. A text set while the line has no focus puts the caret at its end.
-void TForm2::RememberInputSelection(bool textReplaced) {
-    const QLineEdit* edit = ui->Edit1;
-    if (!edit->hasFocus() && !textReplaced) {
+void TForm2::RememberInputSelection() {
+    if (inputLosingFocus_) {
         return;
     }
+    const QLineEdit* edit = ui->Edit1;
     InputSelection& seen = model_.inputSelection;
     seen.caret = static_cast<std::size_t>(edit->cursorPosition());
     seen.selectionStart = static_cast<std::size_t>(std::max(edit->selectionStart(), 0));
     seen.selectionLength = static_cast<std::size_t>(edit->selectionLength());
+}
+
+// Losing the focus drops the input line's selection on the screen, not in the model: an insertion
+// from another field or window goes where the user left the line.
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui->Edit1 || event->type() != QEvent::FocusOut) {
+        return QWidget::eventFilter(watched, event);
+    }
+    inputLosingFocus_ = true;
+    static_cast<QObject*>(ui->Edit1)->event(event);
+    inputLosingFocus_ = false;
+    return true;
 }
 
 void TForm2::InsertAtCaret(const QString& text, int tailLimit) {

@@ -63,6 +63,7 @@ class TForm2 : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormClose();
@@ -70,12 +71,13 @@ class TForm2 : public QWidget {
     void InsertListItem(const QListWidget* list);
     void InsertStorage(const QLineEdit* storage);
     void CopyResultTo(QLineEdit* target);
-    void RememberInputSelection(bool textReplaced);
+    void RememberInputSelection();
 
     std::unique_ptr<Ui::TForm2> ui;
     CalculatorModel& model_;
     QPointer<QWidget> form3_;
     QList<QPointer<QWidget>> minimizedWithProgram_;
+    bool inputLosingFocus_ = false;
 };
 
 } // namespace tarvik

@@ -132,6 +132,7 @@ class EditingHistoryTest : public WindowFixture {
         QVERIFY(CaretAt(6));
 
         // A text set while the line has no focus puts the insertion point at its end.
+        Edit("Edit1")->setFocus();
         Edit("Edit1")->setSelection(0, 2);
         Find<QListWidget>("ListBox2")->setFocus();
         Edit("Edit1")->setText(QStringLiteral("4*5"));
