@@ -63,17 +63,6 @@ fs::path SmallDisk() {
 #endif
 }
 
-// Fills the file system holding folder to its last byte.
-void Fill(const fs::path& folder) {
-    std::FILE* file = std::fopen((folder / "filler").string().c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    const std::string block(512, 'f');
-    while (std::fwrite(block.data(), 1, block.size(), file) == block.size()) {
-    }
-    std::fclose(file);
-}
-
 enum class Target { Old, Program, Absent };
 
 struct Layout {
@@ -325,6 +314,17 @@ TEST(FaultsMessages, TheSourceThatCannotBeDeletedIsNamedWithTheReason) {
 }
 
 #ifdef TARVIK_DESKTOP_ENTRY
+// Fills the file system holding folder to its last byte.
+void Fill(const fs::path& folder) {
+    std::FILE* file = std::fopen((folder / "filler").string().c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    const std::string block(512, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), file) == block.size()) {
+    }
+    std::fclose(file);
+}
+
 TEST(FaultsDesktop, AFullDesktopKeepsTheEarlierShortcut) {
     const fs::path disk = SmallDisk();
     if (disk.empty()) {

@@ -100,10 +100,7 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     EXPECT_FALSE(ProgramIsInMainFolder(main));
     WriteProgram(10);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_read | fs::perms::group_read);
-#ifdef _WIN32
-    EXPECT_FALSE(ProgramIsInMainFolder(main));
-    fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_write, fs::perm_options::add);
-#else
+#ifndef _WIN32 // (Wine run by root opens a read-only file for writing too)
     if (::geteuid() != 0) { // root may write to any file
         EXPECT_FALSE(ProgramIsInMainFolder(main));
     }

@@ -27,7 +27,7 @@ TEST_F(ShellLink, TheShellNamesAnExistingDesktopFolder) {
 }
 
 TEST_F(ShellLink, LoadsBackWithEveryFieldFromAnyFolderName) {
-    for (const fs::path name : {fs::path(L"Tarvik Main Folder"),
+    for (const fs::path& name : {fs::path(L"Tarvik Main Folder"),
                                 fs::path(L"Tarvik \u00dcbung 50% \u0131\u03a9\u65e5\u672c")}) {
         const fs::path main = fs::temp_directory_path() / name;
         fs::create_directories(main / "PGM");

@@ -20,8 +20,17 @@ std::optional<ShellLinkFields> ReadShellLink(const std::filesystem::path& link) 
         if (SUCCEEDED(file->Load(link.c_str(), STGM_READ))) {
             wchar_t text[4096] = {};
             fields.emplace();
-            loaded->GetPath(text, 4096, nullptr, SLGP_RAWPATH);
-            fields->path = text;
+            // The target as the shell resolves it: the item list, which holds every character
+            // (Wine keeps the link's other copy of the path in the ANSI code page only).
+            PIDLIST_ABSOLUTE items = nullptr;
+            if (SUCCEEDED(loaded->GetIDList(&items)) && items != nullptr &&
+                SHGetPathFromIDListW(items, text)) {
+                fields->path = text;
+            } else {
+                loaded->GetPath(text, 4096, nullptr, SLGP_RAWPATH);
+                fields->path = text;
+            }
+            CoTaskMemFree(items);
             loaded->GetArguments(text, 4096);
             fields->arguments = text;
             loaded->GetWorkingDirectory(text, 4096);

@@ -8,7 +8,7 @@ namespace tarvik {
 
 // A shell link's fields as the shell reads them back from the file (IPersistFile::Load).
 struct ShellLinkFields {
-    std::wstring path;
+    std::wstring path; // as the shell resolves the link
     std::wstring arguments;
     std::wstring workingFolder;
     std::wstring iconFile;
