@@ -7,6 +7,7 @@
 #include "pixel_design.h"
 #include "tarvik_application.h"
 #include "ui_calculator_window.h"
+#include "window_placement.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -310,6 +311,13 @@ void TForm2::closeEvent(QCloseEvent* event) {
 
 void TForm2::FormClose() {
     QCoreApplication::quit();
+}
+
+// Designed for a wide screen: on a smaller one the window moves the least distance that shows it
+// whole.
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    KeepOnScreen(this);
 }
 
 } // namespace tarvik

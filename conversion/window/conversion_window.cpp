@@ -6,9 +6,12 @@
 #include "list_choice.h"
 #include "pixel_design.h"
 #include "ui_conversion_window.h"
+#include "window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 namespace tarvik {
@@ -44,6 +47,31 @@ QListWidget* TForm3::ListFor(const ConversionList& list) const {
     return findChild<QListWidget*>(FromLatin1(list.objectName));
 }
 
+// The six lists side by side are wider than a small screen: there the window takes the screen's
+// width and scrolls its content sideways, so that every list stays reachable.
+void TForm3::FitWidth(const QScreen* screen) {
+    constexpr int FrameAllowance = 16; // the window frame's borders, not known before the show
+    const int available =
+        screen != nullptr ? screen->availableGeometry().width() - FrameAllowance : width();
+    if (width() <= available) {
+        return;
+    }
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("Content"));
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->setParent(content);
+    }
+    content->setFixedSize(size());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ContentScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    const int height = size().height() + scroll->horizontalScrollBar()->sizeHint().height();
+    scroll->setGeometry(0, 0, available, height);
+    resize(available, height);
+}
+
 // Fits the window and its lists to the primary screen, once.
 void TForm3::FormCreate() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -56,6 +84,7 @@ void TForm3::FormCreate() {
             widget->resize(widget->width(), ConversionListHeight(screenHeight, top, widget->y()));
         }
     }
+    FitWidth(screen);
 }
 
 void TForm3::InsertEntry(const QListWidget* widget, int tailLimit) {
@@ -97,6 +126,13 @@ void TForm3::CheckBox1Click() {
             item->setText(FromLatin1(InverseEntry(ToLatin1(item->text()), inverse)));
         }
     }
+}
+
+// Designed for a wide screen: on a smaller one the window moves the least distance that shows it
+// whole.
+void TForm3::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    KeepOnScreen(this);
 }
 
 } // namespace tarvik

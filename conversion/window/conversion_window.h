@@ -6,6 +6,7 @@
 #include <memory>
 
 class QListWidget;
+class QScreen;
 
 namespace Ui {
 class TForm3;
@@ -37,8 +38,12 @@ class TForm3 : public QWidget {
     void ListBox6Click();
     void CheckBox1Click();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QListWidget* ListFor(const ConversionList& list) const;
+    void FitWidth(const QScreen* screen);
     void InsertEntry(const QListWidget* widget, int tailLimit);
 
     std::unique_ptr<Ui::TForm3> ui;
