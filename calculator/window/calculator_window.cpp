@@ -82,6 +82,14 @@ QString TForm2::ResultAsInput() const {
     return ui->Edit2->text() + (model_.settings.UseUnits ? ui->Edit3->text() : QString());
 }
 
+// A screen reader hears the result with its units: the result field's description says both,
+// and changing it sends the event that announces it.
+void TForm2::AnnounceResult() {
+    const QString units = ui->Edit3->text();
+    ui->Edit2->setAccessibleDescription(ui->Edit2->text() +
+                                        (units.isEmpty() ? QString() : QStringLiteral(" ") + units));
+}
+
 void TForm2::CopyResult() {
     QGuiApplication::clipboard()->setText(ResultAsInput());
 }
@@ -112,6 +120,7 @@ void TForm2::Button1Click() {
                          ToLatin1(ui->EditB->text()), ui->SpinEdit1->value());
     ui->Edit2->setText(FromLatin1(outcome.resultText));
     ui->Edit3->setText(FromLatin1(outcome.unitsText));
+    AnnounceResult();
     ui->Label16->setText(FromLatin1(outcome.marker));
     if (outcome.succeeded) {
         ui->UpDown1->setPosition(0);
@@ -131,6 +140,7 @@ void TForm2::UpDown1Click(UpDownControl::Arrow arrow) {
     ui->Edit1->setText(FromLatin1(entry->inputText));
     ui->Edit2->setText(FromLatin1(entry->resultText));
     ui->Edit3->setText(FromLatin1(entry->unitsText));
+    AnnounceResult();
     ui->EditA->setText(FromLatin1(entry->aaText));
     ui->EditB->setText(FromLatin1(entry->bbText));
     ui->Label15->setText(FromLatin1(entry->positionText));

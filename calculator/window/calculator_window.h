@@ -73,6 +73,7 @@ class TForm2 : public QWidget {
     void InsertStorage(const QLineEdit* storage);
     void CopyResultTo(QLineEdit* target);
     void RememberInputSelection();
+    void AnnounceResult();
 
     std::unique_ptr<Ui::TForm2> ui;
     CalculatorModel& model_;

@@ -8,7 +8,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 class Checks:
@@ -33,10 +33,34 @@ def wait_for(find, timeout=10.0):
     """Polls find() until it returns something other than None."""
     deadline = time.monotonic() + timeout
     while True:
+        while GLib.MainContext.default().iteration(False):  # deliver the events that came
+            pass
         found = find()
         if found is not None or time.monotonic() > deadline:
             return found
         time.sleep(0.05)
+
+
+class Events:
+    """The accessibility events of the given types that arrive while the test waits, as
+    (type, source name, source description)."""
+
+    def __init__(self, *types):
+        self.seen = []
+        self.listener = Atspi.EventListener.new(self._arrived)
+        for event_type in types:
+            self.listener.register(event_type)
+
+    def _arrived(self, event):
+        try:
+            self.seen.append((event.type, event.source.get_name(),
+                              event.source.get_description()))
+        except GLib.Error:
+            pass
+
+    def wait(self, wanted, timeout=5.0):
+        """The first event seen that wanted() accepts, or None."""
+        return wait_for(lambda: next((e for e in self.seen if wanted(e)), None), timeout)
 
 
 def application(name):

@@ -6,8 +6,8 @@ usage: calculator_e2e.py TARVIK25   (inside run-with-accessibility)
 import subprocess
 import sys
 
-from atspi_session import (Checks, application, find, focus, focus_window, key, press, text,
-                           type_text, wait_for)
+from atspi_session import (Checks, Events, application, find, focus, focus_window, key, press,
+                           text, type_text, wait_for)
 
 
 def main():
@@ -26,8 +26,12 @@ def main():
         type_text("3")
         focus(field("Input Edit Line"))
         type_text("2*aa + 1")
+        events = Events("object:property-change:accessible-description")
         key("Return")
         checks.check("Enter shows the result 7", shows("Result", "7"), text(field("Result")))
+        heard = events.wait(lambda e: e[1] == "Result")
+        checks.check("a screen reader is told the result", heard is not None and heard[2] == "7",
+                     heard)
         checks.check("the marker reads =", wait_for(lambda: find(app(), "label", "=")) is not None)
         checks.check("the input line keeps what was typed",
                      text(field("Input Edit Line")) == "2*aa + 1", text(field("Input Edit Line")))
@@ -68,6 +72,23 @@ def main():
 
         press(find(app(), "push button", "Clear Input"))
         checks.check("Clear Input empties the restored input", shows("Input Edit Line", ""))
+        focus(field("Input Edit Line"))
+        type_text("6*7")
+        checks.check("the input reads 6*7", shows("Input Edit Line", "6*7"),
+                     text(field("Input Edit Line")))
+        focus(find(app(), "list", "Operators"))
+        key("Return")
+        checks.check("Enter in a list calculates too", shows("Result", "42"),
+                     text(field("Result")))
+        key("ctrl+shift+c")
+        copied = wait_for(lambda: subprocess.run(
+            ["xclip", "-selection", "clipboard", "-o"], capture_output=True, text=True,
+            timeout=5).stdout or None, 5)
+        checks.check("Ctrl+Shift+C copies the result as it can be typed back",
+                     copied == "42{NULL}", copied)  # Use Units is on here
+
+        press(find(app(), "push button", "Clear Input"))
+        shows("Input Edit Line", "")
         focus(field("Input Edit Line"))
         type_text("2*-3")
         key("Return")

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -317,6 +318,24 @@ class CalculatorWindowTest : public WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
         QTest::keyClick(form3.get(), Qt::Key_Escape);
         QVERIFY(!form3->isVisible());
+    }
+
+    // The event that announces it is seen on the accessibility bus (the end-to-end test): the
+    // offscreen platform has none.
+    void aScreenReaderHearsTheResultWithItsUnits() {
+        Find<QCheckBox>("CheckBox1")->setChecked(true);
+        CalculateText(QStringLiteral("9.81{m/sec^2}*2{sec} + 3{m/sec}"));
+        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("22.62 {M/(SEC)}"));
+        QCOMPARE(Edit("Edit2")->accessibleName(), QStringLiteral("Result"));
+        Find<QCheckBox>("CheckBox1")->setChecked(false);
+        CalculateText(QStringLiteral("6*7"));
+        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("42"));
+        CalculateText(QStringLiteral("2.3.4"));
+        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("Error"));
+        // The history's older result is heard too.
+        QTest::mouseClick(Find<UpDownControl>("UpDown1")->upButton(), Qt::LeftButton);
+        QCOMPARE(Edit("Edit2")->text(), QStringLiteral("22.62"));
+        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("22.62 {M/(SEC)}"));
     }
 
     void anglesFollowTheRadioGroup() {
