@@ -60,16 +60,26 @@ accuracy: deps
 	@cmake --build --preset release -j $(JOBS)
 	/usr/bin/python3 bench/accuracy.py ./build-release/bin/tarvik-accuracy-probe
 
-# build-dist/Tarvik/ is the folder to ship; build-dist/Tarvik-2.5.tar.gz packs it.
-dist: deps
+# build-dist/Tarvik/ is the folder to ship; build-dist/Tarvik-2.5.tar.gz packs it. For Windows,
+# build-dist/Tarvik-2.5-windows/ and its .zip, checked under Wine as a user would use them.
+dist: deps windows-build
 	@cmake --preset dist >/dev/null
 	@cmake --build --preset dist -j $(JOBS)
 	@rm -rf build-dist/Tarvik
 	@cmake --install build-dist --prefix build-dist/Tarvik >/dev/null
 	@cd build-dist && cpack -G TGZ >/dev/null
 	tests/dist/run-setup-installation build-dist
+	@rm -rf build-dist/Tarvik-2.5-windows build-dist/Tarvik-2.5-windows.zip
+	@cmake --install build-windows --prefix build-dist/Tarvik-2.5-windows >/dev/null
+	@cd build-dist && cmake -E tar cf Tarvik-2.5-windows.zip --format=zip Tarvik-2.5-windows
+	@rm -rf build-dist/unpacked && mkdir build-dist/unpacked
+	@cd build-dist/unpacked && cmake -E tar xf ../Tarvik-2.5-windows.zip
+	tests/windows/run-windows-distribution build-dist/unpacked/Tarvik-2.5-windows \
+		build-windows/bin/read_shell_link.exe
+	@rm -rf build-dist/unpacked
 	@echo "distribution folder: build-dist/Tarvik"
 	@echo "archive: build-dist/Tarvik-2.5.tar.gz"
+	@echo "Windows: build-dist/Tarvik-2.5-windows and build-dist/Tarvik-2.5-windows.zip"
 
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
