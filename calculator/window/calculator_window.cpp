@@ -86,8 +86,8 @@ QString TForm2::ResultAsInput() const {
 // and changing it sends the event that announces it.
 void TForm2::AnnounceResult() {
     const QString units = ui->Edit3->text();
-    ui->Edit2->setAccessibleDescription(ui->Edit2->text() +
-                                        (units.isEmpty() ? QString() : QStringLiteral(" ") + units));
+    ui->Edit2->setAccessibleDescription(
+        ui->Edit2->text() + (units.isEmpty() ? QString() : QStringLiteral(" ") + units));
 }
 
 void TForm2::CopyResult() {

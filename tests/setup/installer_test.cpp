@@ -100,7 +100,7 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     EXPECT_FALSE(ProgramIsInMainFolder(main));
     WriteProgram(10);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_read | fs::perms::group_read);
-#ifndef _WIN32 // (Wine run by root opens a read-only file for writing too)
+#ifndef _WIN32              // (Wine run by root opens a read-only file for writing too)
     if (::geteuid() != 0) { // root may write to any file
         EXPECT_FALSE(ProgramIsInMainFolder(main));
     }

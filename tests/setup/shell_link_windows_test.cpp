@@ -28,7 +28,7 @@ TEST_F(ShellLink, TheShellNamesAnExistingDesktopFolder) {
 
 TEST_F(ShellLink, LoadsBackWithEveryFieldFromAnyFolderName) {
     for (const fs::path& name : {fs::path(L"Tarvik Main Folder"),
-                                fs::path(L"Tarvik \u00dcbung 50% \u0131\u03a9\u65e5\u672c")}) {
+                                 fs::path(L"Tarvik \u00dcbung 50% \u0131\u03a9\u65e5\u672c")}) {
         const fs::path main = fs::temp_directory_path() / name;
         fs::create_directories(main / "PGM");
         std::ofstream(main / "PGM" / "Tarvik25.exe") << "MZ";

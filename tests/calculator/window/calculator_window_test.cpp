@@ -6,7 +6,6 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
-#include <QToolButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -18,6 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
