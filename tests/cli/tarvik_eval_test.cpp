@@ -80,7 +80,9 @@ struct Case {
     const char* command = Plain;
 };
 
-const std::string Undefined = "tarvik-eval: the result of (.*) is undefined or out of range\n";
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Case Cases[] = {
     {"UnitsByDefault",

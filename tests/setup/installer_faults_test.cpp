@@ -85,6 +85,10 @@ struct FaultCase {
     std::string messageStart;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::error_code Refused(const fs::path&, auto) {
     return std::make_error_code(std::errc::operation_not_permitted);
 }
