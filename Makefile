@@ -45,7 +45,8 @@ windows-build: deps
 	@cmake --build --preset windows -j $(JOBS)
 
 windows-check: windows-build
-	xvfb-run -a -s "-screen 0 1600x1200x24" ctest --preset windows -j $(JOBS)
+	@status=0; xvfb-run -a -s "-screen 0 1600x1200x24" ctest --preset windows -j $(JOBS) || status=$$?; \
+		WINEPREFIX="$(CURDIR)/build-windows/wine" wineserver -k 2>/dev/null; exit $$status
 
 # Against the peers a user would pick instead; installs them when missing.
 bench: deps
