@@ -161,6 +161,12 @@ void TForm2::RememberInputSelection() {
 // Losing the focus drops the input line's selection on the screen, not in the model: an insertion
 // from another field or window goes where the user left the line.
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Edit1 && event->type() == QEvent::FocusIn) {
+        // Back in the line, what it shows is where insertions go.
+        const bool handled = static_cast<QObject*>(ui->Edit1)->event(event);
+        RememberInputSelection();
+        return handled;
+    }
     if (watched != ui->Edit1 || event->type() != QEvent::FocusOut) {
         return QWidget::eventFilter(watched, event);
     }

@@ -53,8 +53,14 @@ class SoakTest : public WindowFixture {
         const QString name = QStringLiteral("ListBox%1").arg(1 + Pick(6));
         return form3->findChild<QListWidget*>(name);
     }
+    // As a person does it: in the input line, which has the focus while the caret is placed.
     void PlaceCaret() {
         QLineEdit* edit = Edit("Edit1");
+        if (!form2->isActiveWindow()) {
+            form2->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        }
+        edit->setFocus();
         const int length = static_cast<int>(edit->text().size());
         if (Pick(3) == 0 && length > 0) {
             const int start = Pick(length);
