@@ -155,7 +155,7 @@ Status ReadStandardInput(tarvik::CalculatorModel& model, const tarvik::EvalOptio
         }
         if (interactive && words == "help") {
             out.Write(Usage);
-        } else if (tarvik::IsBlankOrComment(*line)) {
+        } else if (words.empty() || words.front() == '#') {
             if (!interactive) {
                 out.Write("\n"); // output lines stay aligned with input lines
             }

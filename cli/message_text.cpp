@@ -41,9 +41,4 @@ std::string_view TrimBlanks(std::string_view line) {
     return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsBlankOrComment(std::string_view line) {
-    const std::string_view words = TrimBlanks(line);
-    return words.empty() || words.front() == '#';
-}
-
 } // namespace tarvik

@@ -13,10 +13,8 @@ inline constexpr std::size_t MaxMessageLength = 4000;
 // in the middle with a marker that says how much was left out.
 std::string PrintableMessage(std::string_view message);
 
-// A line of input is blank, or a comment (first non-blank "#"): blanks and tabs separate words.
-bool IsBlankOrComment(std::string_view line);
-
-// The line without leading and trailing blanks and tabs, for commands typed at the prompt.
+// The line without leading and trailing blanks and tabs, which separate the words of a line of
+// input (blank lines, "#" comments, commands typed at the prompt); never inside an expression.
 std::string_view TrimBlanks(std::string_view line);
 
 } // namespace tarvik

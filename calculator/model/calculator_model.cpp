@@ -60,6 +60,24 @@ std::optional<ShownEntry> CalculatorModel::StepHistory(HistoryArrow arrow) {
                       entry->BBText,    std::to_string(-history.HistoryPos())};
 }
 
+std::string CalculatorModel::ResultAsInput(std::string_view resultText,
+                                           std::string_view unitsText) const {
+    std::string text(resultText);
+    if (settings.UseUnits) {
+        text += unitsText;
+    }
+    return text;
+}
+
+std::string SpokenResult(std::string_view resultText, std::string_view unitsText) {
+    std::string text(resultText);
+    if (!unitsText.empty()) {
+        text += ' ';
+        text += unitsText;
+    }
+    return text;
+}
+
 std::optional<std::string> CalculatorModel::Reformat(std::string_view marker, int digits) {
     if (marker != "=") {
         return std::nullopt;

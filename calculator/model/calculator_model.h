@@ -69,6 +69,10 @@ class CalculatorModel {
 
     std::optional<ShownEntry> StepHistory(HistoryArrow arrow);
 
+    // A shown result as text that can be typed back, 22.62{M/(SEC)}: with its units only while
+    // they are in use.
+    std::string ResultAsInput(std::string_view resultText, std::string_view unitsText) const;
+
     // The engine's tables as the last evaluation left them, for diagnostics.
     const Engine& EngineState() const { return *engine_; }
 
@@ -82,6 +86,9 @@ class CalculatorModel {
     std::unique_ptr<Engine> engine_;
     ErrorReporter reporter_;
 };
+
+// A shown result as a screen reader says it: "22.62 {M/(SEC)}", the value alone without units.
+std::string SpokenResult(std::string_view resultText, std::string_view unitsText);
 
 // Letters a..z in capitals, every other character unchanged.
 std::string UpperCaseLetters(std::string_view text);

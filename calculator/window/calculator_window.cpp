@@ -78,20 +78,16 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
 
 TForm2::~TForm2() = default;
 
-QString TForm2::ResultAsInput() const {
-    return ui->Edit2->text() + (model_.settings.UseUnits ? ui->Edit3->text() : QString());
-}
-
 // A screen reader hears the result with its units: the result field's description says both,
 // and changing it sends the event that announces it.
 void TForm2::AnnounceResult() {
-    const QString units = ui->Edit3->text();
     ui->Edit2->setAccessibleDescription(
-        ui->Edit2->text() + (units.isEmpty() ? QString() : QStringLiteral(" ") + units));
+        FromLatin1(SpokenResult(ToLatin1(ui->Edit2->text()), ToLatin1(ui->Edit3->text()))));
 }
 
 void TForm2::CopyResult() {
-    QGuiApplication::clipboard()->setText(ResultAsInput());
+    QGuiApplication::clipboard()->setText(
+        FromLatin1(model_.ResultAsInput(ToLatin1(ui->Edit2->text()), ToLatin1(ui->Edit3->text()))));
 }
 
 // The result fields are disabled, as designed, so their clicks come to the window.
@@ -159,21 +155,20 @@ void TForm2::RememberInputSelection() {
 }
 
 // Losing the focus drops the input line's selection on the screen, not in the model: an insertion
-// from another field or window goes where the user left the line.
+// from another field or window goes where the user left the line. Back in the line, what it shows
+// is where insertions go.
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Edit1 && event->type() == QEvent::FocusIn) {
-        // Back in the line, what it shows is where insertions go.
-        const bool handled = static_cast<QObject*>(ui->Edit1)->event(event);
-        RememberInputSelection();
-        return handled;
-    }
-    if (watched != ui->Edit1 || event->type() != QEvent::FocusOut) {
+    const bool leaving = event->type() == QEvent::FocusOut;
+    if (watched != ui->Edit1 || (!leaving && event->type() != QEvent::FocusIn)) {
         return QWidget::eventFilter(watched, event);
     }
-    inputLosingFocus_ = true;
-    static_cast<QObject*>(ui->Edit1)->event(event);
+    inputLosingFocus_ = leaving;
+    const bool handled = static_cast<QObject*>(ui->Edit1)->event(event);
     inputLosingFocus_ = false;
-    return true;
+    if (!leaving) {
+        RememberInputSelection();
+    }
+    return handled;
 }
 
 void TForm2::InsertAtCaret(const QString& text, int tailLimit) {

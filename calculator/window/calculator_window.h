@@ -53,9 +53,7 @@ class TForm2 : public QWidget {
     void Button3Click();
     void Button4Click();
 
-    // The result as text that can be typed back, 22.62{M/(SEC)}: with its units only while
-    // "Use Units" is checked.
-    QString ResultAsInput() const;
+    // Puts the shown result on the clipboard as text that can be typed back.
     void CopyResult();
 
   protected:

@@ -176,9 +176,6 @@ std::vector<FaultCase> Cases() {
          "The program was copied to "},
     };
 #ifndef _WIN32
-    const auto symlink = [](const fs::path& to, const fs::path& link) {
-        fs::create_directory_symlink(to, link);
-    };
     cases.push_back({"TargetIsASymbolicLinkToTheSource",
                      false,
                      5000,
@@ -196,8 +193,8 @@ std::vector<FaultCase> Cases() {
     cases.push_back({"PgmIsALinkToTheMainFolder",
                      false,
                      5000,
-                     [symlink](const Layout& layout) {
-                         symlink(layout.main, layout.main / ProgramFolderName);
+                     [](const Layout& layout) {
+                         fs::create_directory_symlink(layout.main, layout.main / ProgramFolderName);
                          return std::shared_ptr<void>();
                      },
                      {},
