@@ -1,16 +1,25 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
-.PHONY: deps build run test test-asan fuzz windows-build windows-check bench accuracy dist format clean
+.PHONY: deps run-deps programs build run test test-asan fuzz windows-build windows-check bench \
+	accuracy dist-build package package-check dist format clean
 
 JOBS ?= $(shell nproc)
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps --test
 
-build: deps
-	@cmake --preset default >/dev/null
+run-deps:
+	@scripts/install-deps --run
+
+# The programs alone: what running them needs, without the test tools.
+programs: run-deps
+	@cmake --preset default -DTARVIK_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-run: build
+build: deps
+	@cmake --preset default -DTARVIK_BUILD_TESTS=ON >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: programs
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		./build/bin/Tarvik25; \
 	else \
@@ -19,12 +28,13 @@ run: build
 	fi
 
 # Everything CI checks: the sanitizer build, the Windows programs and their tests under Wine, a
-# short fuzzing run, then the whole suite.
+# short fuzzing run, the Debian package installed and removed, then the whole suite.
 test: build
 	@scripts/check-format
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory windows-check
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+	@$(MAKE) --no-print-directory package-check
 	ctest --preset default -j $(JOBS)
 
 test-asan: deps
@@ -61,14 +71,23 @@ accuracy: deps
 	@cmake --build --preset release -j $(JOBS)
 	/usr/bin/python3 bench/accuracy.py ./build-release/bin/tarvik-accuracy-probe
 
-# build-dist/Tarvik/ is the folder to ship; build-dist/Tarvik-2.5.tar.gz packs it. For Windows,
-# build-dist/Tarvik-2.5-windows/ and its .zip, checked under Wine as a user would use them.
-dist: deps windows-build
+dist-build: deps
 	@cmake --preset dist >/dev/null
 	@cmake --build --preset dist -j $(JOBS)
-	@rm -rf build-dist/Tarvik
-	@cmake --install build-dist --prefix build-dist/Tarvik >/dev/null
-	@cd build-dist && cpack -G TGZ >/dev/null
+
+# build-dist/tarvik_2.5-1_amd64.deb, installed on this machine and removed again by its check.
+package: dist-build
+	@rm -f build-dist/tarvik_*.deb
+	@cd build-dist && cpack -G DEB >/dev/null
+package-check: package
+	tests/dist/run-package-installation build-dist/tarvik_2.5-1_amd64.deb
+
+# build-dist/Tarvik-2.5/ is the folder to ship; build-dist/Tarvik-2.5.tar.gz packs it. For Windows,
+# build-dist/Tarvik-2.5-windows/ and its .zip, checked under Wine as a user would use them.
+dist: package-check windows-build
+	@rm -rf build-dist/Tarvik-2.5 build-dist/Tarvik-2.5.tar.gz
+	@cmake --install build-dist --component folder --prefix build-dist/Tarvik-2.5 >/dev/null
+	@cd build-dist && cmake -E tar czf Tarvik-2.5.tar.gz Tarvik-2.5
 	tests/dist/run-setup-installation build-dist
 	@rm -rf build-dist/Tarvik-2.5-windows build-dist/Tarvik-2.5-windows.zip
 	@cmake --install build-windows --prefix build-dist/Tarvik-2.5-windows >/dev/null
@@ -78,7 +97,8 @@ dist: deps windows-build
 	tests/windows/run-windows-distribution build-dist/unpacked/Tarvik-2.5-windows \
 		build-windows/bin/read_shell_link.exe
 	@rm -rf build-dist/unpacked
-	@echo "distribution folder: build-dist/Tarvik"
+	@echo "Debian package: build-dist/tarvik_2.5-1_amd64.deb"
+	@echo "distribution folder: build-dist/Tarvik-2.5"
 	@echo "archive: build-dist/Tarvik-2.5.tar.gz"
 	@echo "Windows: build-dist/Tarvik-2.5-windows and build-dist/Tarvik-2.5-windows.zip"
 

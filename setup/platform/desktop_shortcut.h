@@ -13,6 +13,10 @@ void UninitializeShell();
 // The current user's desktop folder, when the system names one.
 std::optional<std::filesystem::path> DesktopFolderPath();
 
+// The current user's folder of application menu entries, where the desktop has one (freedesktop
+// systems: $XDG_DATA_HOME/applications); none on Windows.
+std::optional<std::filesystem::path> ApplicationsFolderPath();
+
 // Saves a shortcut to target as linkFile: a shell link on Windows, a desktop entry elsewhere.
 // Returns an empty text on success, otherwise why it was not saved.
 std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,

@@ -10,12 +10,24 @@ namespace tarvik::setup {
 void InitializeShell() {}
 void UninitializeShell() {}
 
-std::optional<std::filesystem::path> DesktopFolderPath() {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (desktop.isEmpty()) {
+namespace {
+
+std::optional<std::filesystem::path> StandardFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(QFile::encodeName(desktop).toStdString());
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> DesktopFolderPath() {
+    return StandardFolder(QStandardPaths::DesktopLocation);
+}
+
+std::optional<std::filesystem::path> ApplicationsFolderPath() {
+    return StandardFolder(QStandardPaths::ApplicationsLocation);
 }
 
 std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,

@@ -42,6 +42,10 @@ std::optional<std::filesystem::path> DesktopFolderPath() {
     return desktop;
 }
 
+std::optional<std::filesystem::path> ApplicationsFolderPath() {
+    return std::nullopt;
+}
+
 std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
                             const std::filesystem::path& target, const std::string& arguments,
                             const std::filesystem::path& workingFolder,

@@ -41,7 +41,8 @@ def main():
     main_folder = os.path.join(work, "Tarvik Main")
     desktop = os.path.join(os.environ["HOME"], "Desktop")
     os.makedirs(desktop, exist_ok=True)
-    subprocess.run(["cmake", "--install", sys.argv[1], "--prefix", main_folder], check=True,
+    subprocess.run(["cmake", "--install", sys.argv[1], "--component", "folder",
+                    "--prefix", main_folder], check=True,
                    stdout=subprocess.DEVNULL)
     program = subprocess.Popen([os.path.join(main_folder, "setup")], stderr=subprocess.DEVNULL)
     checks = Checks()
@@ -67,6 +68,12 @@ def main():
                      not os.path.exists(os.path.join(main_folder, "Tarvik25")))
         checks.check("the shortcut is on the desktop",
                      os.path.exists(os.path.join(desktop, "Tarvik25.desktop")))
+        menu_entry = os.path.join(os.environ["HOME"], ".local", "share", "applications",
+                                  "Tarvik25.desktop")
+        checks.check("the same entry is in the applications menu",
+                     os.path.exists(menu_entry) and
+                     open(menu_entry, "rb").read() ==
+                     open(os.path.join(desktop, "Tarvik25.desktop"), "rb").read())
     finally:
         if program.poll() is None:
             program.terminate()

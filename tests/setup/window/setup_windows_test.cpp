@@ -33,7 +33,20 @@ class SetupWindowsTest : public QObject {
     fs::path root;
     fs::path main;
     fs::path desktop;
+    fs::path applications; // the menu entries' folder; none on Windows
     QStringList messages;
+
+    std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void RunCreateIcon() {
+        TForm1 form1(main);
+        TForm0 form0({main, true}, form1);
+        form0.show();
+        Continue(form0, form1, "Button1");
+    }
 
     void WriteFile(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -74,6 +87,9 @@ class SetupWindowsTest : public QObject {
         WriteFile(root / "config" / "user-dirs.dirs",
                   "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
+        // Not made beforehand: setup makes the menu's folder when there is none.
+        applications = root / "data" / "applications";
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
 #endif
         WriteFile(main / ProgramFileName, std::string(5000, 'p'));
         WriteFile(main / ReadMeFileName, "Tarvik\nThe calculator whose numbers carry units.\n");
@@ -132,6 +148,52 @@ class SetupWindowsTest : public QObject {
         QVERIFY(!fs::exists(main / ProgramFileName));
         QCOMPARE(fs::file_size(main / "PGM" / ProgramFileName), 5000U);
         QVERIFY(fs::exists(desktop / ShortcutFileName));
+        if (!applications.empty()) {
+            QCOMPARE(ReadFile(applications / ShortcutFileName),
+                     ReadFile(desktop / ShortcutFileName));
+        }
+    }
+
+    // Stock desktops often show no desktop folder; the menu entry is made all the same, and
+    // either failure is told with the other's outcome.
+    void theMenuEntryIsReportedWithTheDesktopIcon_data() {
+        QTest::addColumn<bool>("desktopMissing");
+        QTest::addColumn<bool>("menuBlocked");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("no desktop folder")
+            << true << false << "The icon was not created: the desktop folder "
+            << " does not exist. The menu entry was created.";
+        QTest::newRow("no menu folder possible")
+            << false << true << "Icon created. The menu entry was not created: cannot create the "
+            << "";
+        QTest::newRow("neither") << true << true << "The icon was not created: the desktop folder "
+                                 << "";
+    }
+    void theMenuEntryIsReportedWithTheDesktopIcon() {
+#ifdef _WIN32
+        QSKIP("setup makes a menu entry on freedesktop systems only");
+#endif
+        QFETCH(bool, desktopMissing);
+        QFETCH(bool, menuBlocked);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        if (desktopMissing) {
+            fs::remove(desktop);
+        }
+        if (menuBlocked) {
+            WriteFile(root / "data", "a file where the data folder should be");
+        }
+        RunCreateIcon();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].startsWith(start) && messages[0].endsWith(end),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(QStringLiteral("The menu entry was not created")) ==
+                     menuBlocked,
+                 qPrintable(messages[0]));
+        QCOMPARE(messages[1], QStringLiteral("Finished"));
+        QCOMPARE(fs::exists(applications / ShortcutFileName), !menuBlocked);
+        QCOMPARE(fs::exists(desktop), !desktopMissing);
     }
 
     void closeInsteadOfCreateIcon() {
@@ -142,23 +204,6 @@ class SetupWindowsTest : public QObject {
         QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
         QVERIFY(fs::exists(main / "PGM" / ProgramFileName));
         QVERIFY(!fs::exists(desktop / ShortcutFileName));
-    }
-
-    void aMissingDesktopFolderIsReportedAndNotCreated() {
-#ifdef _WIN32
-        QSKIP("the shell's desktop folder is the user's own; it is not removed for a test");
-#endif
-        fs::remove(desktop);
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
-        form0.show();
-        Continue(form0, form1, "Button1");
-        QCOMPARE(messages.size(), 2);
-        QVERIFY2(
-            messages[0].startsWith(QStringLiteral("The icon was not created: the desktop folder")),
-            qPrintable(messages[0]));
-        QCOMPARE(messages[1], QStringLiteral("Finished"));
-        QVERIFY(!fs::exists(desktop));
     }
 
     void aReinstallOnlySaysFinished() {
