@@ -1,6 +1,6 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
 .PHONY: deps run-deps programs build run test test-asan fuzz windows-build windows-check bench \
-	accuracy dist-build package package-check dist format clean
+	accuracy dist-build package package-check dist lint format clean
 
 JOBS ?= $(shell nproc)
 
@@ -31,6 +31,7 @@ run: programs
 # short fuzzing run, the Debian package installed and removed, then the whole suite.
 test: build
 	@scripts/check-format
+	@$(MAKE) --no-print-directory lint
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory windows-check
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
@@ -101,6 +102,10 @@ dist: package-check windows-build
 	@echo "distribution folder: build-dist/Tarvik-2.5"
 	@echo "archive: build-dist/Tarvik-2.5.tar.gz"
 	@echo "Windows: build-dist/Tarvik-2.5-windows and build-dist/Tarvik-2.5-windows.zip"
+
+# clang-tidy's bug-prone and performance checks on the programs' sources.
+lint: build
+	scripts/lint build
 
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i

@@ -13,7 +13,7 @@
 int main() {
     using namespace tarvik;
     EngineSettings settings;
-    auto engine = std::make_unique<Engine>(settings, [](const std::string&) {});
+    auto engine = std::make_unique<Engine>(settings);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.size() < 4) {
@@ -27,13 +27,12 @@ int main() {
             continue;
         }
         settings.angleMode = line[2] == 'D' ? AngleMode::Degrees : AngleMode::Radians;
-        Extended value = 0;
-        UnitVector units;
-        engine->Evaluate(line.substr(4), value, units);
-        if (engine->ErrorFlag) {
+        const Evaluation evaluation = engine->Evaluate(line.substr(4));
+        if (!evaluation.Succeeded()) {
             std::cout << "Error\n";
             continue;
         }
+        const Extended value = evaluation.value;
         char hex[64];
         std::snprintf(hex, sizeof hex, "%La", value);
         std::cout << hex << ' ' << FormatGeneral(value, 16) << '\n';

@@ -11,14 +11,12 @@ using namespace tarvik;
 
 void BM_Evaluate(benchmark::State& state, const std::string& expression, bool useUnits) {
     EngineSettings settings{.UseUnits = useUnits};
-    auto engine = std::make_unique<Engine>(settings, [](const std::string&) {});
-    Extended value = 0;
-    UnitVector units;
+    auto engine = std::make_unique<Engine>(settings);
     for (auto _ : state) {
-        engine->Evaluate(expression, value, units);
-        benchmark::DoNotOptimize(value);
+        const Evaluation evaluation = engine->Evaluate(expression);
+        benchmark::DoNotOptimize(evaluation.value);
     }
-    if (engine->ErrorFlag) {
+    if (engine->ErrorFlag()) {
         state.SkipWithError("the expression reported an error");
     }
 }

@@ -104,35 +104,37 @@ class Output {
     bool failed_ = false;
 };
 
-// One answer line on stdout; the engine's messages go to stderr as they are reported, an invalid
-// exponent's after its Error line. True when the expression gave a defined value.
-bool Answer(tarvik::CalculatorModel& model, std::string_view expression,
-            const tarvik::EvalOptions& options, Output& out, std::string& line) {
-    try {
-        const auto outcome =
-            model.Calculate(expression, options.aaText, options.bbText, options.digits);
-        line = outcome.resultText;
-        if (outcome.succeeded && model.settings.UseUnits) {
-            line += ' ';
-            line += outcome.unitsText;
-        }
-        line += '\n';
-        out.Write(line);
-        if (outcome.undefined) {
-            Complain("the result of " + std::string(expression) + " is undefined or out of range");
-        }
-        return outcome.succeeded && !outcome.undefined;
-    } catch (const tarvik::InvalidFloat& error) {
-        out.Write("Error\n");
-        WriteError(error.what());
-        return false;
+// One answer line on stdout; the engine's messages go to stderr, a reported error's before its
+// Error line, an invalid exponent's after it. True when the expression gave a defined value.
+bool Answer(tarvik::CalculatorModel& model, std::string_view expression, Output& out,
+            std::string& line) {
+    using tarvik::Calculated;
+    model.InputEdited(expression);
+    const tarvik::Display shown = model.Calculate();
+    const bool gaveValue =
+        shown.calculated == Calculated::Value || shown.calculated == Calculated::Undefined;
+    if (shown.calculated == Calculated::Refused) {
+        WriteError(*shown.message);
     }
+    line = shown.calculated == Calculated::BadExponent ? "Error" : shown.result;
+    if (gaveValue && shown.useUnits) {
+        line += ' ';
+        line += shown.units;
+    }
+    line += '\n';
+    out.Write(line);
+    if (shown.calculated == Calculated::BadExponent) {
+        WriteError(*shown.message);
+    }
+    if (shown.calculated == Calculated::Undefined) {
+        Complain("the result of " + std::string(expression) + " is undefined or out of range");
+    }
+    return shown.calculated == Calculated::Value;
 }
 
 enum Status { AllGaveValues = 0, SomeFailed = 1, RunFailed = 2 };
 
-Status ReadStandardInput(tarvik::CalculatorModel& model, const tarvik::EvalOptions& options,
-                         Output& out) {
+Status ReadStandardInput(tarvik::CalculatorModel& model, Output& out) {
     const bool interactive = isatty(fileno(stdin)) != 0;
     if (interactive && !out.Write("Tarvik 2.5: type an expression and press Enter; \"help\" "
                                   "explains the language, \"quit\" ends.\n")) {
@@ -160,7 +162,7 @@ Status ReadStandardInput(tarvik::CalculatorModel& model, const tarvik::EvalOptio
                 out.Write("\n"); // output lines stay aligned with input lines
             }
         } else {
-            allSucceeded = Answer(model, *line, options, out, answer) && allSucceeded;
+            allSucceeded = Answer(model, *line, out, answer) && allSucceeded;
         }
     }
     if (input.Failed()) {
@@ -185,15 +187,19 @@ Status Run(int argc, char** argv, Output& out) {
         return out.Failed() ? RunFailed : AllGaveValues;
     }
 
-    tarvik::CalculatorModel model(WriteError);
-    model.settings = options.settings;
+    tarvik::CalculatorModel model;
+    model.UseUnitsToggled(options.settings.UseUnits);
+    model.AngleChosen(options.settings.angleMode);
+    model.DigitsChanged(options.digits);
+    model.FieldEdited(tarvik::TextField::AA, options.aaText);
+    model.FieldEdited(tarvik::TextField::BB, options.bbText);
     if (options.expressions.empty()) {
-        return ReadStandardInput(model, options, out);
+        return ReadStandardInput(model, out);
     }
     bool allSucceeded = true;
     std::string answer;
     for (const std::string& expression : options.expressions) {
-        allSucceeded = Answer(model, expression, options, out, answer) && allSucceeded;
+        allSucceeded = Answer(model, expression, out, answer) && allSucceeded;
         if (out.Failed()) {
             return RunFailed;
         }

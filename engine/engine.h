@@ -7,23 +7,47 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvik {
 
-// Receives each composed error text: "Syntax Err at 7:(2.3.4)".
-using ErrorReporter = std::function<void(const std::string&)>;
-
 char EncodeRefDigit(int digit);
 int DecodeRefDigit(char c);
 
-// All state of the expression engine. An evaluation rewrites WorkingText in place, recording
-// each operator, unary minus and function call in the OperationTable and replacing its text by a
-// three-character %-reference; then it runs the operations in order into the ResultTable.
-// Positions are 1-based indexes into WorkingText.
+// Why an evaluation stopped: the message, the position it names and the working text as the
+// engine had rewritten it at that moment.
+struct ErrorReport {
+    std::string message;
+    int position = 0;
+    std::string workingText;
+
+    // "Syntax Err at 7:(2.3.4)"
+    std::string Text() const;
+};
+
+// What one evaluation gave.
+struct Evaluation {
+    // The run's value and units: the value itself, or FailureValue and no units when an
+    // operation failed. False when the evaluation stopped before its run: then nothing is to be
+    // written.
+    bool ran = false;
+    Extended value = 0;
+    UnitVector units;
+    bool undefined = false; // ran, and the value is FailureValue (outside a domain, an overflow)
+    std::optional<ErrorReport> report;
+    // A unit exponent that is not a number ends the evaluation with this message and no report.
+    std::optional<std::string> invalidFloat;
+
+    bool Succeeded() const { return !report && !invalidFloat; }
+};
+
+// The expression engine. An evaluation rewrites WorkingText in place, recording each operator,
+// unary minus and function call in the OperationTable and replacing its text by a three-character
+// %-reference; then it runs the operations in order into the ResultTable. Positions are 1-based
+// indexes into WorkingText. The tables can be read after an evaluation, for diagnostics.
 class Engine {
   public:
     // A %-reference names one of 256 entries; an evaluation records at most 255 operations.
@@ -35,56 +59,67 @@ class Engine {
     // from the heap rather than a mapping of its own, which a one-expression process pays for.
     static constexpr std::size_t InitialTableRoom = 32;
 
-    Engine(const EngineSettings& settings, ErrorReporter reporter);
+    // The settings are read at every evaluation, as they stand then.
+    explicit Engine(const EngineSettings& settings);
 
-    // On an error reported before the run, value and units are left as they were.
-    // Throws InvalidFloat for a unit exponent that is not a number. The expression must not be a
-    // view of WorkingText, which the evaluation rewrites.
-    void Evaluate(std::string_view expression, Extended& value, UnitVector& units);
+    Evaluation Evaluate(std::string_view expression);
 
-    void NormaliseExpression(std::string_view expression);
-    int ReadOperand(int start, Operand& operand);
-    int ReduceGroup(int position, Operand& operand);
-    int ReduceLevel(int start, int level, Operand& last);
-    std::string NewReference();
-    void MakeReference(Operand& operand) const;
-    bool MatchKeyword(int position, std::string_view keyword) const;
-    void ReportError(std::string_view message, int position);
-
-    Extended OperandValue(const Operand& operand) const;
-    const UnitVector& OperandUnits(const Operand& operand) const;
-
-    std::string WorkingText;
-    // Entries come into being as evaluations first use them and are kept (and overwritten)
-    // after; a longer expression than any before grows the tables once.
-    std::vector<Operation> OperationTable;
-    std::vector<ResultEntry> ResultTable;
-    std::uint8_t OperationCount = 0;
-    std::uint8_t ReferenceCounter = 0;
-    Operand SoleOperand;
-    bool ErrorFlag = false;
-    // The last evaluation ran but its value is FailureValue: outside a domain, or an overflow.
-    bool ResultUndefined = false;
+    const std::string& WorkingText() const { return workingText_; }
+    const std::vector<Operation>& OperationTable() const { return operationTable_; }
+    const std::vector<ResultEntry>& ResultTable() const { return resultTable_; }
+    int OperationCount() const { return operationCount_; }
+    const Operand& SoleOperand() const { return soleOperand_; }
+    bool ErrorFlag() const { return errorFlag_; }
+    bool ResultUndefined() const { return resultUndefined_; }
 
   private:
-    char At(int position) const;
-    int ReduceGroupContents(int position, Operand& operand);
-    int ReadLiteral(int start, int numberEnd, Operand& operand);
+    // scanner.cpp
+    void NormaliseExpression(std::string_view expression);
     struct SpelledOut {
         int quotes = 0;
         int parenBalance = 0; // opened minus closed
         std::size_t firstPercent = std::string::npos;
     };
     static SpelledOut SpellOut(std::string_view expression, bool dropLabels, std::string& out);
-    bool RecordOperation(OpCode opcode, const Operand& a, const Operand& b);
+    char At(int position) const;
     void ReplaceText(int first, int last, std::string_view replacement);
+    int ReadOperand(int start, Operand& operand);
+    int ReadLiteral(int start, int numberEnd, Operand& operand);
+    std::string NewReference();
+    void MakeReference(Operand& operand) const;
+
+    // reduction.cpp
+    int ReduceGroup(int position, Operand& operand);
+    int ReduceGroupContents(int position, Operand& operand);
+    int ReduceLevel(int start, int level, Operand& last);
+    bool RecordOperation(OpCode opcode, const Operand& a, const Operand& b);
+
+    // operations.cpp and functions.cpp
+    Extended OperandValue(const Operand& operand) const;
+    const UnitVector& OperandUnits(const Operand& operand) const;
     bool RunOperation(const Operation& operation);
     bool RunArithmetic(const Operation& operation, ResultEntry& result);
     bool RunFunction(const Operation& operation, ResultEntry& result);
     bool Fail(std::string_view message);
 
+    // engine.cpp
+    void ReportError(std::string_view message, int position);
+    // Reading or reducing stops at a reported error or an exponent that is not a number.
+    bool Stopped() const { return errorFlag_ || invalidFloat_.has_value(); }
+
     const EngineSettings& settings_;
-    ErrorReporter reporter_;
+    std::string workingText_;
+    // Entries come into being as evaluations first use them and are kept (and overwritten)
+    // after; a longer expression than any before grows the tables once.
+    std::vector<Operation> operationTable_;
+    std::vector<ResultEntry> resultTable_;
+    std::uint8_t operationCount_ = 0;
+    std::uint8_t referenceCounter_ = 0;
+    Operand soleOperand_;
+    bool errorFlag_ = false;
+    bool resultUndefined_ = false;
+    std::optional<ErrorReport> report_;
+    std::optional<std::string> invalidFloat_;
     int nesting_ = 0;
 
     // Literals read lately, by their text: reading one is pure, so the result can be reused.

@@ -80,9 +80,10 @@ std::span<const FunctionKeyword> FunctionTable() {
     return Keywords;
 }
 
-std::optional<OpCode> FindFunction(const Engine& engine, int position) {
+std::optional<OpCode> FindFunction(std::string_view text) {
     for (const FunctionKeyword& entry : Keywords) {
-        if (engine.MatchKeyword(position, entry.keyword)) {
+        // Only the first 35 characters of a keyword are compared.
+        if (text.starts_with(entry.keyword.substr(0, 35))) {
             return entry.opcode;
         }
     }
@@ -141,8 +142,7 @@ bool Engine::RunFunction(const Operation& operation, ResultEntry& result) {
     case OpCode::Cosh:
         return plain(std::cosh(x));
     case OpCode::Round: {
-        constexpr Extended limit = 9223372036854775808.0L; // 2^63
-        if (!(x >= -limit && x < limit)) {
+        if (!InInt64Range(x)) {
             return Fail("Overflow");
         }
         result = {static_cast<Extended>(std::llrint(x)), OperandUnits(operation.a)};
@@ -152,7 +152,7 @@ bool Engine::RunFunction(const Operation& operation, ResultEntry& result) {
         if (x < 0) {
             return false;
         }
-        result = {std::sqrt(x), ScaleUnits(OperandUnits(operation.a), 0.5)};
+        result = {std::sqrt(x), ScaleUnits(OperandUnits(operation.a), 0.5L)};
         return true;
     case OpCode::FahrenheitToCelsius:
         result = {(x - FahrenheitZero) / FahrenheitPerCelsius, Label("TDEGC")};

@@ -8,8 +8,6 @@
 
 namespace tarvik {
 
-class Engine;
-
 struct FunctionKeyword {
     std::string_view keyword;
     OpCode opcode;
@@ -19,8 +17,8 @@ struct FunctionKeyword {
 // the others include theirs, so "@SINH(" is never taken for "@SIN(".
 std::span<const FunctionKeyword> FunctionTable();
 
-// The first keyword that the working text continues with at the "@" at position.
-std::optional<OpCode> FindFunction(const Engine& engine, int position);
+// The first keyword that text, from its "@" on, begins with.
+std::optional<OpCode> FindFunction(std::string_view text);
 
 bool IsFunction(OpCode opcode);
 

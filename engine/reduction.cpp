@@ -31,53 +31,8 @@ bool IsOperator(char c) {
 
 } // namespace
 
-void Engine::Evaluate(std::string_view expression, Extended& value, UnitVector& units) {
-    ResultUndefined = false;
-    NormaliseExpression(expression);
-    if (ErrorFlag) {
-        return;
-    }
-
-    OperationCount = 0;
-    ReferenceCounter = 0;
-    Operand whole;
-    const int end = ReduceGroup(1, whole);
-    if (!ErrorFlag && static_cast<std::size_t>(end) < WorkingText.size()) {
-        // A ")" closed the outermost group early, as in 1)+(2.
-        ReportError("Syntax Err", end + 1);
-    }
-    if (ErrorFlag) {
-        return;
-    }
-    if (OperationCount == 0) {
-        SoleOperand = whole;
-        value = SoleOperand.value;
-        units = SoleOperand.units;
-        return;
-    }
-
-    for (int i = 0; i < OperationCount; ++i) {
-        if (!RunOperation(OperationTable[static_cast<std::size_t>(i)])) {
-            ResultUndefined = true;
-            value = FailureValue;
-            units = EmptyUnits;
-            return;
-        }
-    }
-
-    const ResultEntry& last = ResultTable[static_cast<std::size_t>(ReferenceCounter - 1)];
-    if (std::fabs(last.value) > 1.6e308L) {
-        ResultUndefined = true;
-        value = FailureValue;
-        units = EmptyUnits;
-        return;
-    }
-    value = last.value;
-    units = last.units;
-}
-
 int Engine::ReduceGroup(int position, Operand& operand) {
-    if (ErrorFlag) {
+    if (Stopped()) {
         return position;
     }
     if (nesting_ >= MaxNesting) {
@@ -93,7 +48,7 @@ int Engine::ReduceGroup(int position, Operand& operand) {
 int Engine::ReduceGroupContents(int position, Operand& operand) {
     int i = position;
     if (At(position) == '@') {
-        while (At(i) != '(' && static_cast<std::size_t>(i) < WorkingText.size()) {
+        while (At(i) != '(' && static_cast<std::size_t>(i) < workingText_.size()) {
             ++i;
         }
         if (At(i) != '(') {
@@ -106,7 +61,7 @@ int Engine::ReduceGroupContents(int position, Operand& operand) {
     if (At(s) == '-') {
         Operand negated;
         const int end = ReadOperand(s + 1, negated);
-        if (ErrorFlag || !RecordOperation(OpCode::Negate, negated, Operand{})) {
+        if (Stopped() || !RecordOperation(OpCode::Negate, negated, Operand{})) {
             return position;
         }
         ReplaceText(s, end, NewReference());
@@ -114,15 +69,16 @@ int Engine::ReduceGroupContents(int position, Operand& operand) {
 
     Operand a;
     int e = s;
-    for (int level = 1; level <= 3 && !ErrorFlag; ++level) {
+    for (int level = 1; level <= 3 && !Stopped(); ++level) {
         e = ReduceLevel(s, level, a);
     }
-    if (ErrorFlag) {
+    if (Stopped()) {
         return position;
     }
 
     if (At(position) == '@') {
-        const auto function = FindFunction(*this, position);
+        const auto function = FindFunction(
+            std::string_view(workingText_).substr(static_cast<std::size_t>(position) - 1));
         if (!function) {
             ReportError("Function syntax err", position);
             return position;
@@ -136,20 +92,20 @@ int Engine::ReduceGroupContents(int position, Operand& operand) {
         return position + 2;
     }
 
-    WorkingText.erase(static_cast<std::size_t>(e), 1);
-    WorkingText.erase(static_cast<std::size_t>(position) - 1, 1);
+    workingText_.erase(static_cast<std::size_t>(e), 1);
+    workingText_.erase(static_cast<std::size_t>(position) - 1, 1);
     operand = a;
     return e - 1;
 }
 
 int Engine::ReduceLevel(int start, int level, Operand& last) {
-    if (ErrorFlag) {
+    if (Stopped()) {
         return start;
     }
     int s = start;
     Operand a;
     int eA = ReadOperand(s, a);
-    if (ErrorFlag) {
+    if (Stopped()) {
         return start;
     }
     while (true) {
@@ -165,7 +121,7 @@ int Engine::ReduceLevel(int start, int level, Operand& last) {
         const int sB = eA + 2;
         Operand b;
         const int eB = ReadOperand(sB, b);
-        if (ErrorFlag) {
+        if (Stopped()) {
             return start;
         }
         const auto opcode = OperatorAtLevel(c, level);
@@ -185,18 +141,18 @@ int Engine::ReduceLevel(int start, int level, Operand& last) {
 }
 
 bool Engine::RecordOperation(OpCode opcode, const Operand& a, const Operand& b) {
-    if (OperationCount >= MaxOperations) {
+    if (operationCount_ >= MaxOperations) {
         ReportError("Too many operations", 0);
         return false;
     }
-    if (OperationTable.size() <= OperationCount) {
-        OperationTable.emplace_back();
+    if (operationTable_.size() <= operationCount_) {
+        operationTable_.emplace_back();
     }
-    Operation& operation = OperationTable[OperationCount];
+    Operation& operation = operationTable_[operationCount_];
     operation.opcode = opcode;
     operation.a = a;
     operation.b = b;
-    ++OperationCount;
+    ++operationCount_;
     return true;
 }
 

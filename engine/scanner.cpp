@@ -26,26 +26,21 @@ int DecodeRefDigit(char c) {
     return code <= 57 ? code - 48 : code - 64;
 }
 
-Engine::Engine(const EngineSettings& settings, ErrorReporter reporter)
-    : settings_(settings), reporter_(std::move(reporter)) {
-    OperationTable.reserve(InitialTableRoom);
-    ResultTable.reserve(InitialTableRoom);
-}
-
 char Engine::At(int position) const {
-    return position >= 1 && static_cast<std::size_t>(position) <= WorkingText.size()
-               ? WorkingText[static_cast<std::size_t>(position) - 1]
+    return position >= 1 && static_cast<std::size_t>(position) <= workingText_.size()
+               ? workingText_[static_cast<std::size_t>(position) - 1]
                : '\0';
 }
 
 void Engine::ReplaceText(int first, int last, std::string_view replacement) {
-    WorkingText.replace(static_cast<std::size_t>(first) - 1,
-                        static_cast<std::size_t>(last - first + 1), replacement);
+    workingText_.replace(static_cast<std::size_t>(first) - 1,
+                         static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1,
+                         replacement);
 }
 
 void Engine::NormaliseExpression(std::string_view expression) {
-    ErrorFlag = false;
-    std::string& w = WorkingText;
+    errorFlag_ = false;
+    std::string& w = workingText_;
     w.assign(1, '(');
     const SpelledOut spelled = SpellOut(expression, true, w);
     w.push_back(')');
@@ -135,10 +130,10 @@ int Engine::ReadOperand(int start, Operand& operand) {
         }
     }
     // Each precedence pass reads every literal again: a literal read before is taken as read.
-    const auto close = At(p) == '{' ? WorkingText.find('}', static_cast<std::size_t>(p))
+    const auto close = At(p) == '{' ? workingText_.find('}', static_cast<std::size_t>(p))
                                     : static_cast<std::size_t>(p) - 2;
     if (close != std::string::npos) {
-        const std::string_view literal = std::string_view(WorkingText)
+        const std::string_view literal = std::string_view(workingText_)
                                              .substr(static_cast<std::size_t>(start) - 1,
                                                      close + 2 - static_cast<std::size_t>(start));
         for (const CachedLiteral& cached : literalCache_) {
@@ -149,10 +144,10 @@ int Engine::ReadOperand(int start, Operand& operand) {
         }
     }
     const int end = ReadLiteral(start, p, operand);
-    if (!ErrorFlag) {
+    if (!Stopped()) {
         CachedLiteral& slot = literalCache_[nextCacheSlot_++ % literalCache_.size()];
-        slot.text.assign(WorkingText, static_cast<std::size_t>(start) - 1,
-                         static_cast<std::size_t>(end - start + 1));
+        slot.text.assign(workingText_, static_cast<std::size_t>(start) - 1,
+                         static_cast<std::size_t>(end) - static_cast<std::size_t>(start) + 1);
         slot.operand = operand;
     }
     return end;
@@ -161,7 +156,7 @@ int Engine::ReadOperand(int start, Operand& operand) {
 // The number text ends before position p; its units follow in braces when p holds "{".
 int Engine::ReadLiteral(int start, int p, Operand& operand) {
     const std::string_view number =
-        std::string_view(WorkingText)
+        std::string_view(workingText_)
             .substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(p - start));
     if (!IsDecimalNumber(number, false)) {
         ReportError("Syntax Err", p);
@@ -176,19 +171,23 @@ int Engine::ReadLiteral(int start, int p, Operand& operand) {
     int end = p - 1;
     operand.units = UnitVector{};
     if (At(p) == '{') {
-        const auto close = WorkingText.find('}', static_cast<std::size_t>(p));
+        const auto close = workingText_.find('}', static_cast<std::size_t>(p));
         if (close == std::string::npos) {
             ReportError("Syntax Err", p);
             return start - 1;
         }
-        const auto units = ParseUnitText(
-            std::string_view(WorkingText)
+        const UnitReading reading = ParseUnitText(
+            std::string_view(workingText_)
                 .substr(static_cast<std::size_t>(p), close - static_cast<std::size_t>(p)));
-        if (!units) {
+        if (reading.invalidExponent) {
+            invalidFloat_ = InvalidFloatMessage(*reading.invalidExponent);
+            return start - 1;
+        }
+        if (!reading.units) {
             ReportError("Too many units", 0);
             return start - 1;
         }
-        operand.units = *units;
+        operand.units = *reading.units;
         end = static_cast<int>(close) + 1;
     }
     operand.kind = OperandKind::Literal;
@@ -197,38 +196,15 @@ int Engine::ReadLiteral(int start, int p, Operand& operand) {
 }
 
 std::string Engine::NewReference() {
-    const int n = ReferenceCounter;
-    OperationTable[OperationCount - 1].resultIndex = static_cast<std::uint16_t>(n);
-    ReferenceCounter = static_cast<std::uint8_t>(n + 1);
+    const int n = referenceCounter_;
+    operationTable_[operationCount_ - 1].resultIndex = static_cast<std::uint16_t>(n);
+    referenceCounter_ = static_cast<std::uint8_t>(n + 1);
     return {'%', EncodeRefDigit(n % 16), EncodeRefDigit(n / 16)};
 }
 
 void Engine::MakeReference(Operand& operand) const {
     operand.kind = OperandKind::Reference;
-    operand.referenceIndex = static_cast<std::uint16_t>(ReferenceCounter - 1);
-}
-
-bool Engine::MatchKeyword(int position, std::string_view keyword) const {
-    keyword = keyword.substr(0, 35);
-    for (char k : keyword) {
-        if (At(position) != k) {
-            return false;
-        }
-        ++position;
-    }
-    return true;
-}
-
-void Engine::ReportError(std::string_view message, int position) {
-    std::string text(message);
-    text += " at ";
-    text += std::to_string(position);
-    text += ':';
-    text += WorkingText;
-    if (reporter_) {
-        reporter_(text);
-    }
-    ErrorFlag = true;
+    operand.referenceIndex = static_cast<std::uint16_t>(referenceCounter_ - 1);
 }
 
 } // namespace tarvik

@@ -34,61 +34,57 @@ void AppendFactor(std::string& side, const UnitFactor& f, double magnitude) {
     side += f.Name();
     if (magnitude != 1.0) {
         side += '^';
-        side += FormatGeneral(magnitude, ExponentDigits);
+        side += FormatGeneral(static_cast<Extended>(magnitude), ExponentDigits);
     }
 }
 
 } // namespace
 
-InvalidFloat::InvalidFloat(std::string_view exponentText)
-    : std::runtime_error("\"" + std::string(exponentText) + "\" is an invalid float") {}
+std::string InvalidFloatMessage(std::string_view exponentText) {
+    return "\"" + std::string(exponentText) + "\" is an invalid float";
+}
 
-std::optional<UnitVector> ParseUnitText(std::string_view text) {
-    UnitVector v;
+UnitReading ParseUnitText(std::string_view text) {
     if (text == "NULL") {
-        return v;
+        return {UnitVector{}, std::nullopt};
     }
     const auto slash = text.find('/');
     const std::string_view numerator =
         StripOuterParentheses(slash == std::string_view::npos ? text : text.substr(0, slash));
-    if (!ParseUnitSide(numerator, false, v)) {
-        return std::nullopt;
+    UnitReading reading = ParseUnitSide(numerator, false, UnitVector{});
+    if (reading.units && slash != std::string_view::npos) {
+        reading =
+            ParseUnitSide(StripOuterParentheses(text.substr(slash + 1)), true, *reading.units);
     }
-    if (slash != std::string_view::npos &&
-        !ParseUnitSide(StripOuterParentheses(text.substr(slash + 1)), true, v)) {
-        return std::nullopt;
-    }
-    return v;
+    return reading;
 }
 
-bool ParseUnitSide(std::string_view side, bool negate, UnitVector& v) {
+UnitReading ParseUnitSide(std::string_view side, bool negate, UnitVector v) {
     while (true) {
         const auto star = side.find('*');
         const std::string part = RemoveExponentParentheses(side.substr(0, star));
 
         // A numerator of just 1 means "no units up here", and ends the side.
         if (!negate && (part == "1" || part == "1.0")) {
-            return true;
+            return {v, std::nullopt};
         }
 
         const auto caret = part.find('^');
         double exponent = 1.0;
         if (caret != std::string::npos) {
             const std::string_view exponentText = std::string_view(part).substr(caret + 1);
-            if (!IsDecimalNumber(exponentText, true)) {
-                throw InvalidFloat(exponentText);
-            }
-            exponent = DecimalToDouble(exponentText);
-            if (!std::isfinite(exponent)) {
-                throw InvalidFloat(exponentText);
+            const bool number = IsDecimalNumber(exponentText, true);
+            exponent = number ? DecimalToDouble(exponentText) : 0.0;
+            if (!number || !std::isfinite(exponent)) {
+                return {std::nullopt, std::string(exponentText)};
             }
         }
         if (!v.Append(std::string_view(part).substr(0, caret), negate ? -exponent : exponent)) {
-            return false;
+            return {};
         }
 
         if (star == std::string_view::npos) {
-            return true;
+            return {v, std::nullopt};
         }
         side.remove_prefix(star + 1);
     }

@@ -83,7 +83,7 @@ bool HasNoUnits(const UnitVector& v) {
 
 UnitVector ScaleUnits(UnitVector v, Extended factor) {
     for (UnitFactor& f : v.Factors()) {
-        f.exponent = static_cast<double>(f.exponent * factor);
+        f.exponent = static_cast<double>(static_cast<Extended>(f.exponent) * factor);
     }
     return v;
 }

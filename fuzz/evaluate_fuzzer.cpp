@@ -27,37 +27,42 @@ bool Contains(const std::string& text, std::string_view word) {
 }
 
 void CheckOne(const std::uint8_t* data, std::size_t size) {
-    static auto model = std::make_unique<CalculatorModel>([](const std::string&) {});
+    static auto model = std::make_unique<CalculatorModel>();
 
-    model->settings.UseUnits = (data[0] & 1U) != 0;
-    model->settings.angleMode = (data[0] & 2U) != 0 ? AngleMode::Degrees : AngleMode::Radians;
-    const int digits = 6 + data[1] % 11;
+    model->UseUnitsToggled((data[0] & 1U) != 0);
+    model->AngleChosen((data[0] & 2U) != 0 ? AngleMode::Degrees : AngleMode::Radians);
+    model->DigitsChanged(6 + data[1] % 11);
     std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
     const std::string_view input = NextField(rest);
     const std::string_view aa = NextField(rest);
     const std::string_view bb = rest;
 
-    CalculateOutcome outcome;
-    try {
-        outcome = model->Calculate(input, aa, bb, digits);
-    } catch (const InvalidFloat&) {
+    model->InputEdited(input);
+    model->FieldEdited(TextField::AA, aa);
+    model->FieldEdited(TextField::BB, bb);
+    const Display shown = model->Calculate();
+    if (shown.calculated == Calculated::BadExponent) {
         return;
     }
+    const bool succeeded = shown.calculated != Calculated::Refused;
     const Engine& engine = model->EngineState();
-    if (outcome.succeeded ? engine.ErrorFlag : outcome.resultText != "Error") {
+    if (succeeded ? engine.ErrorFlag() : shown.result != "Error") {
         fuzzing::Violated("a result is shown only when no error was reported, else Error");
     }
-    if (outcome.succeeded && !std::isfinite(model->ResultValue)) {
+    if (succeeded == shown.message.has_value()) {
+        fuzzing::Violated("a message comes with Error, and only with it");
+    }
+    if (succeeded && !std::isfinite(model->ResultValue())) {
         fuzzing::Violated("a shown value is finite (the failure value included)");
     }
     for (const char* word : {"inf", "nan", "INF", "NAN", "Overflow", "Undefined"}) {
-        if (outcome.succeeded && Contains(outcome.resultText, word)) {
+        if (succeeded && Contains(shown.result, word)) {
             fuzzing::Violated("the value text is a number");
         }
     }
     // Operation i writes entry i; it may read only entries written before it.
-    for (int i = 0; i < engine.OperationCount; ++i) {
-        const Operation& operation = engine.OperationTable[static_cast<std::size_t>(i)];
+    for (int i = 0; i < engine.OperationCount(); ++i) {
+        const Operation& operation = engine.OperationTable()[static_cast<std::size_t>(i)];
         if (operation.resultIndex != i) {
             fuzzing::Violated("operation i writes result entry i");
         }

@@ -35,12 +35,7 @@ std::vector<std::pair<std::string, double>> Expected(const UnitVector& v) {
 }
 
 void CheckOne(std::string_view text) {
-    std::optional<UnitVector> units;
-    try {
-        units = ParseUnitText(text);
-    } catch (const InvalidFloat&) {
-        return;
-    }
+    const std::optional<UnitVector> units = ParseUnitText(text).units;
     if (!units) {
         return;
     }
@@ -67,12 +62,11 @@ void CheckOne(std::string_view text) {
         }
         return;
     }
-    std::optional<UnitVector> back;
-    try {
-        back = ParseUnitText(inner);
-    } catch (const InvalidFloat&) {
+    const UnitReading reading = ParseUnitText(inner);
+    if (reading.invalidExponent) {
         fuzzing::Violated("the text form reads back");
     }
+    const std::optional<UnitVector>& back = reading.units;
     if (!back) {
         fuzzing::Violated("the text form reads back within 15 factors");
     }

@@ -1,6 +1,7 @@
 #include "calculator_model.h"
 
 #include "decimal_text.h"
+#include "insertion.h"
 #include "unit_text.h"
 #include "variables.h"
 
@@ -16,74 +17,214 @@ std::string UpperCaseLetters(std::string_view text) {
     return upper;
 }
 
-CalculatorModel::CalculatorModel(ErrorReporter reporter)
-    : engine_(std::make_unique<Engine>(settings, reporter)), reporter_(std::move(reporter)) {}
+std::string Display::ResultAsInput() const {
+    return useUnits ? result + units : result;
+}
 
-CalculateOutcome CalculatorModel::Calculate(std::string_view inputLine, std::string_view aaText,
-                                            std::string_view bbText, int digits) {
-    CalculateOutcome outcome;
-    outcome.sourceText = UpperCaseLetters(inputLine);
-    outcome.resultText = "Error";
-    const auto expression = SubstituteVariables(outcome.sourceText, aaText, bbText,
-                                                outcome.sourceText.size() + MaxVariableGrowth);
+std::string Display::SpokenResult() const {
+    return units.empty() ? result : result + ' ' + units;
+}
+
+CalculatorModel::CalculatorModel() : engine_(std::make_unique<Engine>(settings_)) {}
+
+Display& CalculatorModel::Begin() {
+    display_.message.reset();
+    display_.placeCaret = false;
+    display_.focusInput = false;
+    display_.activateWindow = false;
+    display_.announceResult = false;
+    display_.calculated = Calculated::Nothing;
+    return display_;
+}
+
+// A changed input line no longer shows what the result belongs to.
+void CalculatorModel::SetInput(std::string text) {
+    if (text != display_.input) {
+        display_.input = std::move(text);
+        display_.marker = " ";
+    }
+}
+
+void CalculatorModel::PlaceCaret(std::size_t caret) {
+    display_.selection = {caret, caret, 0};
+    display_.placeCaret = true;
+}
+
+std::string& CalculatorModel::Field(TextField field) {
+    switch (field) {
+    case TextField::AA:
+        return display_.aa;
+    case TextField::BB:
+        return display_.bb;
+    case TextField::W1:
+        return display_.w1;
+    case TextField::W2:
+        break;
+    }
+    return display_.w2;
+}
+
+// After a Calculate the input line has the focus, its caret at the end, and a screen reader hears
+// the result.
+Display& CalculatorModel::CalculateDone() {
+    display_.announceResult = true;
+    display_.focusInput = true;
+    PlaceCaret(display_.input.size());
+    return display_;
+}
+
+Display CalculatorModel::Refuse(std::string message) {
+    Display& d = CalculateDone();
+    d.message = std::move(message);
+    d.result = "Error";
+    d.units.clear();
+    d.marker.clear();
+    d.calculated = Calculated::Refused;
+    return d;
+}
+
+Display CalculatorModel::Calculate() {
+    Display& d = Begin();
+    const std::string source = UpperCaseLetters(d.input);
+    const auto expression =
+        SubstituteVariables(source, d.aa, d.bb, source.size() + MaxVariableGrowth);
     if (!expression) {
-        if (reporter_) {
-            reporter_("AA and BB make the expression too long");
-        }
-        return outcome;
+        return Refuse("AA and BB make the expression too long");
     }
-
-    UnitVector units;
-    engine_->Evaluate(*expression, ResultValue, units);
-    if (engine_->ErrorFlag) {
-        return outcome;
+    const Evaluation evaluation = engine_->Evaluate(*expression);
+    if (evaluation.invalidFloat) {
+        d.message = evaluation.invalidFloat;
+        d.calculated = Calculated::BadExponent;
+        return d;
     }
-    outcome.succeeded = true;
-    outcome.undefined = engine_->ResultUndefined;
-    RoundDigits = static_cast<std::int16_t>(digits);
-    outcome.resultText = FormatGeneral(ResultValue, RoundDigits);
-    if (settings.UseUnits) {
-        outcome.unitsText = FormatUnits(units);
+    if (evaluation.ran) {
+        resultValue_ = evaluation.value;
     }
-    outcome.marker = "=";
-    history.Push(outcome.sourceText, ResultValue, outcome.unitsText, aaText, bbText);
-    return outcome;
+    if (evaluation.report) {
+        return Refuse(evaluation.report->Text());
+    }
+    CalculateDone();
+    roundDigits_ = static_cast<std::int16_t>(d.digits);
+    d.result = FormatGeneral(resultValue_, roundDigits_);
+    d.units = d.useUnits ? FormatUnits(evaluation.units) : "";
+    d.marker = "=";
+    d.historyPosition = "0";
+    d.calculated = evaluation.undefined ? Calculated::Undefined : Calculated::Value;
+    history_.Push(source, resultValue_, d.units, d.aa, d.bb);
+    return d;
 }
 
-std::optional<ShownEntry> CalculatorModel::StepHistory(HistoryArrow arrow) {
-    const SAVEC* entry = history.Step(arrow);
+Display CalculatorModel::InputEdited(std::string_view text) {
+    Begin();
+    SetInput(std::string(text));
+    return display_;
+}
+
+Display CalculatorModel::FieldEdited(TextField field, std::string_view text) {
+    Begin();
+    Field(field) = text;
+    return display_;
+}
+
+Display CalculatorModel::SelectionSeen(InputSelection selection) {
+    Begin().selection = selection;
+    return display_;
+}
+
+Display CalculatorModel::DigitsChanged(int digits) {
+    Display& d = Begin();
+    d.digits = digits;
+    if (d.marker == "=") {
+        roundDigits_ = static_cast<std::int16_t>(digits);
+        d.result = FormatGeneral(resultValue_, roundDigits_);
+    }
+    return d;
+}
+
+Display CalculatorModel::UseUnitsToggled(bool useUnits) {
+    Display& d = Begin();
+    d.useUnits = useUnits;
+    d.conversionShown = useUnits;
+    settings_.UseUnits = useUnits;
+    return d;
+}
+
+Display CalculatorModel::AngleChosen(AngleMode mode) {
+    Begin().angleMode = mode;
+    settings_.angleMode = mode;
+    return display_;
+}
+
+Display CalculatorModel::InverseToggled(bool inverse) {
+    Begin().inverse = inverse;
+    return display_;
+}
+
+Display CalculatorModel::HistoryStep(HistoryArrow arrow) {
+    Display& d = Begin();
+    const SAVEC* entry = history_.Step(arrow);
     if (entry == nullptr) {
-        return std::nullopt;
+        return d;
     }
-    return ShownEntry{entry->InputText, FormatGeneral(entry->Value, RoundDigits),
-                      entry->UnitsText, entry->AAText,
-                      entry->BBText,    std::to_string(-history.HistoryPos())};
+    SetInput(entry->InputText);
+    PlaceCaret(d.input.size());
+    d.result = FormatGeneral(entry->Value, roundDigits_);
+    d.units = entry->UnitsText;
+    d.aa = entry->AAText;
+    d.bb = entry->BBText;
+    d.historyPosition = std::to_string(-history_.HistoryPos());
+    d.marker = "=";
+    d.announceResult = true;
+    return d;
 }
 
-std::string CalculatorModel::ResultAsInput(std::string_view resultText,
-                                           std::string_view unitsText) const {
-    std::string text(resultText);
-    if (settings.UseUnits) {
-        text += unitsText;
-    }
-    return text;
+Display CalculatorModel::Insert(std::string_view text, std::size_t tailLimit) {
+    Display& d = Begin();
+    const InsertionResult inserted =
+        InsertAtCaret(d.input, d.selection.InsertionPoint(d.input.size()), text, tailLimit);
+    SetInput(inserted.text);
+    PlaceCaret(inserted.caret);
+    d.focusInput = true;
+    d.activateWindow = true;
+    return d;
 }
 
-std::string SpokenResult(std::string_view resultText, std::string_view unitsText) {
-    std::string text(resultText);
-    if (!unitsText.empty()) {
-        text += ' ';
-        text += unitsText;
-    }
-    return text;
+Display CalculatorModel::InsertStorage(TextField storage) {
+    Insert(Field(storage), CalculatorTailLimit);
+    display_.marker.clear();
+    return display_;
 }
 
-std::optional<std::string> CalculatorModel::Reformat(std::string_view marker, int digits) {
-    if (marker != "=") {
-        return std::nullopt;
-    }
-    RoundDigits = static_cast<std::int16_t>(digits);
-    return FormatGeneral(ResultValue, RoundDigits);
+Display CalculatorModel::ResultTo(TextField field) {
+    Begin();
+    Field(field) = display_.result + display_.units;
+    return display_;
+}
+
+Display CalculatorModel::ClearInput() {
+    Display& d = Begin();
+    d.input.clear();
+    d.marker.clear();
+    PlaceCaret(0);
+    return d;
+}
+
+Display CalculatorModel::ClearResult() {
+    Display& d = Begin();
+    d.result.clear();
+    d.units.clear();
+    d.marker.clear();
+    return d;
+}
+
+Display CalculatorModel::ClearAll() {
+    ClearInput();
+    ClearResult();
+    display_.aa.clear();
+    display_.bb.clear();
+    display_.w1.clear();
+    PlaceCaret(0);
+    return display_;
 }
 
 } // namespace tarvik

@@ -14,28 +14,9 @@
 
 namespace tarvik {
 
-// What one Calculate puts on the screen.
-struct CalculateOutcome {
-    bool succeeded = false;
-    bool undefined = false; // succeeded, but the value is FailureValue (1/0, @LN(0), overflow)
-    std::string sourceText; // the input line in capitals, before AA and BB are replaced
-    std::string resultText; // "Error" after a reported error
-    std::string unitsText;  // empty while units are not in use
-    std::string marker;     // "=" after a result, empty after an error
-};
-
-// An older result put back on the screen by the history arrows.
-struct ShownEntry {
-    std::string inputText;
-    std::string resultText; // written with the digits in force now
-    std::string unitsText;
-    std::string aaText;
-    std::string bbText;
-    std::string positionText; // "0", "-1" ... "-10"
-};
-
-// Where insertions into the input line go: its caret and selection as last seen while it had the
-// focus (a field taking the focus drops the selection on the screen, not here).
+// Where insertions into the input line go: its caret and selection as the face last reported
+// them while the line had the focus (a field taking the focus drops the selection on the screen,
+// not here).
 struct InputSelection {
     std::size_t caret = 0;
     std::size_t selectionStart = 0;
@@ -45,50 +26,127 @@ struct InputSelection {
     std::size_t InsertionPoint(std::size_t textLength) const {
         return std::min(selectionLength > 0 ? selectionStart : caret, textLength);
     }
+    bool operator==(const InputSelection&) const = default;
 };
 
-// The calculator's state that is not a widget, and the Calculate command on it. The window and
-// tarvik-eval both drive the engine only through this.
+// The fields a user types into besides the input line.
+enum class TextField { AA, BB, W1, W2 };
+
+// What the last Calculate gave, for a face that reports it (tarvik-eval's exit status).
+enum class Calculated {
+    Nothing,    // the command was not a Calculate
+    Value,      // a result, shown with the "=" marker
+    Undefined,  // a result, but FailureValue (1/0, @LN(0), an overflow)
+    Refused,    // a reported error: "Error" shown, the message said before
+    BadExponent // a unit exponent that is not a number: only the message, nothing changed
+};
+
+// Everything the calculator shows, as one value: the face puts it on the screen in one place.
+struct Display {
+    std::string input;  // Edit1
+    std::string result; // Edit2
+    std::string units;  // Edit3
+    std::string aa;     // EditA
+    std::string bb;     // EditB
+    std::string w1;     // EditC
+    std::string w2;     // EditT2
+    // Label16: "=" while the result belongs to the input line, " " once the line was edited,
+    // empty after an error or a clear.
+    std::string marker;
+    std::string historyPosition = "0"; // Label15: "0", "-1" ... "-10"
+    InputSelection selection;
+    int digits = 12;
+    bool useUnits = false;
+    AngleMode angleMode = AngleMode::Radians;
+    bool conversionShown = false; // the unit conversion window, shown while Use Units is on
+    bool inverse = false;         // the conversion window's ratios turned round
+
+    // What the last command asks of the face besides the texts:
+    std::optional<std::string> message; // shown before the fields change
+    bool placeCaret = false;            // the input line's caret and selection become selection
+    bool focusInput = false;            // the input line takes the focus
+    bool activateWindow = false;        // and its window is activated first
+    bool announceResult = false;        // a screen reader is told the new result
+    Calculated calculated = Calculated::Nothing;
+
+    bool operator==(const Display&) const = default;
+
+    // The result as text that can be typed back, 22.62{M/(SEC)}: with its units while they are
+    // in use.
+    std::string ResultAsInput() const;
+    // The result as a screen reader says it: "22.62 {M/(SEC)}", the value alone without units.
+    std::string SpokenResult() const;
+};
+
+// The calculator: all its state, the commands of its window, and the engine they drive. The
+// window and tarvik-eval both work only through this; each command returns what to show.
 class CalculatorModel {
   public:
     // How much longer AA and BB may make an expression (names in the fields' texts multiply).
     static constexpr std::size_t MaxVariableGrowth = 100000;
 
-    explicit CalculatorModel(ErrorReporter reporter);
+    CalculatorModel();
     CalculatorModel(const CalculatorModel&) = delete;
     CalculatorModel& operator=(const CalculatorModel&) = delete;
 
-    // A success is recorded in the history, which then shows its newest entry.
-    // Throws InvalidFloat, leaving every display text and the history as they were.
-    CalculateOutcome Calculate(std::string_view inputLine, std::string_view aaText,
-                               std::string_view bbText, int digits);
+    const Display& Shown() const { return display_; }
 
-    // The rounding control re-formats ResultValue, the latest evaluation's value, only while the
-    // marker reads exactly "="; otherwise nothing changes.
-    std::optional<std::string> Reformat(std::string_view marker, int digits);
+    // Evaluates the input line with AA and BB replaced. A success is recorded in the history,
+    // which then shows its newest entry. A reported error's message is to be shown before
+    // "Error"; an invalid unit exponent changes nothing but says so.
+    Display Calculate();
 
-    std::optional<ShownEntry> StepHistory(HistoryArrow arrow);
+    // Typing: the input line's new text blanks the marker.
+    Display InputEdited(std::string_view text);
+    Display FieldEdited(TextField field, std::string_view text);
+    // The input line's caret and selection as the face sees them while the line has the focus.
+    Display SelectionSeen(InputSelection selection);
 
-    // A shown result as text that can be typed back, 22.62{M/(SEC)}: with its units only while
-    // they are in use.
-    std::string ResultAsInput(std::string_view resultText, std::string_view unitsText) const;
+    // The rounding control re-formats the latest evaluation's value, but only while the marker
+    // reads exactly "=".
+    Display DigitsChanged(int digits);
+    Display UseUnitsToggled(bool useUnits);
+    Display AngleChosen(AngleMode mode);
+    Display InverseToggled(bool inverse);
 
-    // The engine's tables as the last evaluation left them, for diagnostics.
+    // Steps through the history; nothing changes at either end.
+    Display HistoryStep(HistoryArrow arrow);
+
+    // Puts text into the input line at the insertion point, keeping at most tailLimit
+    // characters of what followed; the input line takes the focus with the caret after the text.
+    Display Insert(std::string_view text, std::size_t tailLimit);
+    // W1 and W2: the storage field's text inserted, and the marker cleared.
+    Display InsertStorage(TextField storage);
+    // The shown result and units, as they stand, into a field.
+    Display ResultTo(TextField field);
+
+    Display ClearInput();
+    Display ClearResult();
+    // Keeps W2, the history, the last value and every setting.
+    Display ClearAll();
+
+    // For diagnostics and tests: the latest evaluation's value and the engine's tables.
+    Extended ResultValue() const { return resultValue_; }
+    int RoundDigits() const { return roundDigits_; }
+    const ResultHistory& History() const { return history_; }
     const Engine& EngineState() const { return *engine_; }
 
-    EngineSettings settings;
-    Extended ResultValue = 0;
-    std::int16_t RoundDigits = 0;
-    ResultHistory history;
-    InputSelection inputSelection;
-
   private:
-    std::unique_ptr<Engine> engine_;
-    ErrorReporter reporter_;
-};
+    // Each command starts from the display as it stands, without the last command's requests.
+    Display& Begin();
+    void SetInput(std::string text);
+    void PlaceCaret(std::size_t caret);
+    Display& CalculateDone();
+    Display Refuse(std::string message);
+    std::string& Field(TextField field);
 
-// A shown result as a screen reader says it: "22.62 {M/(SEC)}", the value alone without units.
-std::string SpokenResult(std::string_view resultText, std::string_view unitsText);
+    Display display_;
+    EngineSettings settings_;
+    Extended resultValue_ = 0;
+    std::int16_t roundDigits_ = 0;
+    ResultHistory history_;
+    std::unique_ptr<Engine> engine_;
+};
 
 // Letters a..z in capitals, every other character unchanged.
 std::string UpperCaseLetters(std::string_view text);

@@ -1,11 +1,12 @@
 #include "calculator_window.h"
 
 #include "calculator_model.h"
+#include "conversion_window.h"
 #include "insertion.h"
 #include "latin1_text.h"
 #include "list_choice.h"
+#include "message_box.h"
 #include "pixel_design.h"
-#include "tarvik_application.h"
 #include "ui_calculator_window.h"
 #include "window_placement.h"
 
@@ -16,7 +17,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -33,15 +36,26 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     setFixedSize(size());
     move(158, 0); // a form description places only the controls, not the window
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::RunCalculate);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::RememberInputSelection);
     connect(ui->Edit1, &QLineEdit::cursorPositionChanged, this, &TForm2::RememberInputSelection);
     connect(ui->Edit1, &QLineEdit::selectionChanged, this, &TForm2::RememberInputSelection);
     ui->Edit1->installEventFilter(this);
+    const std::pair<QLineEdit*, TextField> fields[] = {{ui->EditA, TextField::AA},
+                                                       {ui->EditB, TextField::BB},
+                                                       {ui->EditC, TextField::W1},
+                                                       {ui->EditT2, TextField::W2}};
+    for (const auto& [edit, field] : fields) {
+        connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            Show(model_.FieldEdited(field, ToLatin1(text)));
+        });
+    }
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     // toggled, not clicked: a screen reader's "Toggle" changes the state without a click.
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
+    connect(ui->RadioButtonDegrees, &QRadioButton::toggled, this, [this](bool degrees) {
+        Show(model_.AngleChosen(degrees ? AngleMode::Degrees : AngleMode::Radians));
+    });
     connect(ui->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
     connect(ui->UpDown1, &UpDownControl::clicked, this, &TForm2::UpDown1Click);
     OnListChoice(ui->ListBox1, [this] { ListBox1Click(); });
@@ -73,21 +87,89 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TForm2::CopyResult);
 
+    Show(model_.Shown());
     ui->Edit1->setFocus();
 }
 
 TForm2::~TForm2() = default;
 
-// A screen reader hears the result with its units: the result field's description says both,
-// and changing it sends the event that announces it.
-void TForm2::AnnounceResult() {
-    ui->Edit2->setAccessibleDescription(
-        FromLatin1(SpokenResult(ToLatin1(ui->Edit2->text()), ToLatin1(ui->Edit3->text()))));
+namespace {
+
+// Sets a field's text only when it differs: setting it would also move its caret.
+void SetText(QLineEdit* edit, const std::string& text) {
+    const QString shown = FromLatin1(text);
+    if (edit->text() != shown) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(shown);
+    }
+}
+
+} // namespace
+
+void TForm2::Show(const Display& display) {
+    const QScopedValueRollback showing(showing_, true);
+    if (display.message) {
+        ShowMessage(FromLatin1(*display.message));
+    }
+    ShowInputLine(display);
+    SetText(ui->Edit2, display.result);
+    SetText(ui->Edit3, display.units);
+    SetText(ui->EditA, display.aa);
+    SetText(ui->EditB, display.bb);
+    SetText(ui->EditC, display.w1);
+    SetText(ui->EditT2, display.w2);
+    ui->Label16->setText(FromLatin1(display.marker));
+    ui->Label15->setText(FromLatin1(display.historyPosition));
+    if (display.calculated == Calculated::Value || display.calculated == Calculated::Undefined) {
+        ui->UpDown1->setPosition(0);
+    }
+    // A screen reader hears the result with its units: the result field's description says both,
+    // and changing it sends the event that announces it.
+    if (display.announceResult) {
+        ui->Edit2->setAccessibleDescription(FromLatin1(display.SpokenResult()));
+    }
+    {
+        const QSignalBlocker quietDigits(ui->SpinEdit1);
+        const QSignalBlocker quietUnits(ui->CheckBox1);
+        const QSignalBlocker quietAngle(ui->RadioButtonDegrees);
+        ui->SpinEdit1->setValue(display.digits);
+        ui->CheckBox1->setChecked(display.useUnits);
+        (display.angleMode == AngleMode::Degrees ? ui->RadioButtonDegrees : ui->RadioButtonRadians)
+            ->setChecked(true);
+    }
+    if (form3_) {
+        if (display.conversionShown != conversionShown_) {
+            form3_->setVisible(display.conversionShown);
+        }
+        form3_->Show(display);
+    }
+    conversionShown_ = display.conversionShown;
+}
+
+void TForm2::ShowInputLine(const Display& display) {
+    QLineEdit* edit = ui->Edit1;
+    const QSignalBlocker quiet(edit);
+    SetText(edit, display.input);
+    if (display.activateWindow) {
+        activateWindow();
+    }
+    if (display.focusInput) {
+        edit->setFocus();
+    }
+    if (display.placeCaret) {
+        const InputSelection& at = display.selection;
+        if (at.selectionLength > 0) {
+            edit->setSelection(static_cast<int>(at.selectionStart),
+                               static_cast<int>(at.selectionLength));
+        } else {
+            edit->deselect();
+            edit->setCursorPosition(static_cast<int>(at.caret));
+        }
+    }
 }
 
 void TForm2::CopyResult() {
-    QGuiApplication::clipboard()->setText(
-        FromLatin1(model_.ResultAsInput(ToLatin1(ui->Edit2->text()), ToLatin1(ui->Edit3->text()))));
+    QGuiApplication::clipboard()->setText(FromLatin1(model_.Shown().ResultAsInput()));
 }
 
 // The result fields are disabled, as designed, so their clicks come to the window.
@@ -99,59 +181,31 @@ void TForm2::contextMenuEvent(QContextMenuEvent* event) {
     }
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copy Result\tCtrl+Shift+C"), this, &TForm2::CopyResult)
-        ->setEnabled(!ui->Edit2->text().isEmpty());
+        ->setEnabled(!model_.Shown().result.empty());
     menu.exec(event->globalPos());
 }
 
-void TForm2::AttachConversionWindow(QWidget* form3) {
+void TForm2::AttachConversionWindow(TForm3* form3) {
     form3_ = form3;
 }
 
 void TForm2::Button1Click() {
-    model_.settings.angleMode =
-        ui->RadioButtonRadians->isChecked() ? AngleMode::Radians : AngleMode::Degrees;
-    // An invalid unit exponent throws out of here: every field keeps what it showed.
-    const CalculateOutcome outcome =
-        model_.Calculate(ToLatin1(ui->Edit1->text()), ToLatin1(ui->EditA->text()),
-                         ToLatin1(ui->EditB->text()), ui->SpinEdit1->value());
-    ui->Edit2->setText(FromLatin1(outcome.resultText));
-    ui->Edit3->setText(FromLatin1(outcome.unitsText));
-    AnnounceResult();
-    ui->Label16->setText(FromLatin1(outcome.marker));
-    if (outcome.succeeded) {
-        ui->UpDown1->setPosition(0);
-        ui->Label15->setText(QStringLiteral("0"));
-    }
-    ui->Edit1->setFocus();
-    ui->Edit1->deselect();
-    ui->Edit1->end(false);
+    Show(model_.Calculate());
 }
 
 void TForm2::UpDown1Click(UpDownControl::Arrow arrow) {
-    const auto entry = model_.StepHistory(arrow == UpDownControl::Arrow::Up ? HistoryArrow::Up
-                                                                            : HistoryArrow::Down);
-    if (!entry) {
-        return;
-    }
-    ui->Edit1->setText(FromLatin1(entry->inputText));
-    ui->Edit2->setText(FromLatin1(entry->resultText));
-    ui->Edit3->setText(FromLatin1(entry->unitsText));
-    AnnounceResult();
-    ui->EditA->setText(FromLatin1(entry->aaText));
-    ui->EditB->setText(FromLatin1(entry->bbText));
-    ui->Label15->setText(FromLatin1(entry->positionText));
-    ui->Label16->setText(QStringLiteral("="));
+    Show(model_.HistoryStep(arrow == UpDownControl::Arrow::Up ? HistoryArrow::Up
+                                                              : HistoryArrow::Down));
 }
 
 void TForm2::RememberInputSelection() {
-    if (inputLosingFocus_) {
+    if (inputLosingFocus_ || showing_) {
         return;
     }
     const QLineEdit* edit = ui->Edit1;
-    InputSelection& seen = model_.inputSelection;
-    seen.caret = static_cast<std::size_t>(edit->cursorPosition());
-    seen.selectionStart = static_cast<std::size_t>(std::max(edit->selectionStart(), 0));
-    seen.selectionLength = static_cast<std::size_t>(edit->selectionLength());
+    Show(model_.SelectionSeen({static_cast<std::size_t>(edit->cursorPosition()),
+                               static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
+                               static_cast<std::size_t>(edit->selectionLength())}));
 }
 
 // Losing the focus drops the input line's selection on the screen, not in the model: an insertion
@@ -171,23 +225,10 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return handled;
 }
 
-void TForm2::InsertAtCaret(const QString& text, int tailLimit) {
-    QLineEdit* edit = ui->Edit1;
-    const std::string current = ToLatin1(edit->text());
-    const InsertionResult result =
-        tarvik::InsertAtCaret(current, model_.inputSelection.InsertionPoint(current.size()),
-                              ToLatin1(text), static_cast<std::size_t>(tailLimit));
-    edit->setText(FromLatin1(result.text));
-    activateWindow();
-    edit->setFocus();
-    edit->deselect();
-    edit->setCursorPosition(static_cast<int>(result.caret));
-}
-
 void TForm2::InsertListItem(const QListWidget* list) {
     // A click that leaves nothing selected has nothing to insert.
     if (const QListWidgetItem* item = list->currentItem(); item != nullptr && item->isSelected()) {
-        InsertAtCaret(item->text(), static_cast<int>(CalculatorTailLimit));
+        Show(model_.Insert(ToLatin1(item->text()), CalculatorTailLimit));
     }
 }
 
@@ -201,89 +242,52 @@ void TForm2::ListBox3Click() {
     InsertListItem(ui->ListBox3);
 }
 
-void TForm2::InsertStorage(const QLineEdit* storage) {
-    InsertAtCaret(storage->text(), static_cast<int>(CalculatorTailLimit));
-    ui->Label16->clear();
-}
-
 void TForm2::Button6Click() {
-    InsertStorage(ui->EditC);
+    Show(model_.InsertStorage(TextField::W1));
 }
 void TForm2::Button7Click() {
-    InsertStorage(ui->EditT2);
-}
-
-// The two texts as they stand on the screen, number then units: an operand with its units.
-void TForm2::CopyResultTo(QLineEdit* target) {
-    target->setText(ui->Edit2->text() + ui->Edit3->text());
+    Show(model_.InsertStorage(TextField::W2));
 }
 
 void TForm2::ButtonAClick() {
-    CopyResultTo(ui->EditA);
+    Show(model_.ResultTo(TextField::AA));
 }
 void TForm2::ButtonBClick() {
-    CopyResultTo(ui->EditB);
+    Show(model_.ResultTo(TextField::BB));
 }
 void TForm2::ButtonCClick() {
-    CopyResultTo(ui->EditC);
+    Show(model_.ResultTo(TextField::W1));
 }
 void TForm2::Button5Click() {
-    CopyResultTo(ui->EditT2);
+    Show(model_.ResultTo(TextField::W2));
 }
 
 void TForm2::Button2Click() {
-    ui->Edit1->clear();
-    ui->Label16->clear();
+    Show(model_.ClearInput());
 }
-
 void TForm2::Button3Click() {
-    ui->Edit2->clear();
-    ui->Edit3->clear();
-    ui->Label16->clear();
+    Show(model_.ClearResult());
 }
-
-// Keeps W2, the history, the last value and every setting.
 void TForm2::Button4Click() {
-    Button2Click();
-    Button3Click();
-    for (QLineEdit* field : {ui->EditA, ui->EditB, ui->EditC}) {
-        field->clear();
-    }
-}
-
-// Calculate as a command: an exception from it ends the command and goes to the application's
-// error handler here, without crossing Qt's event delivery.
-void TForm2::RunCalculate() {
-    try {
-        Button1Click();
-    } catch (const std::exception& error) {
-        TarvikApplication::ReportUnhandled(error);
-    }
+    Show(model_.ClearAll());
 }
 
 void TForm2::Edit1Change() {
-    ui->Label16->setText(QStringLiteral(" "));
+    Show(model_.InputEdited(ToLatin1(ui->Edit1->text())));
 }
 
 void TForm2::SpinEdit1Change() {
-    if (const auto text = model_.Reformat(ToLatin1(ui->Label16->text()), ui->SpinEdit1->value())) {
-        ui->Edit2->setText(FromLatin1(*text));
-    }
+    Show(model_.DigitsChanged(ui->SpinEdit1->value()));
 }
 
 void TForm2::CheckBox1Click() {
-    const bool useUnits = ui->CheckBox1->isChecked();
-    if (form3_) {
-        form3_->setVisible(useUnits);
-    }
-    model_.settings.UseUnits = useUnits;
+    Show(model_.UseUnitsToggled(ui->CheckBox1->isChecked()));
 }
 
-// Minimizes the program as a whole; restoring this window brings the others back.
 void TForm2::Button8Click() {
     minimizedWithProgram_.clear();
     if (form3_ && form3_->isVisible()) {
-        minimizedWithProgram_.append(form3_);
+        minimizedWithProgram_.append(QPointer<QWidget>(form3_.data()));
         form3_->showMinimized();
     }
     showMinimized();
@@ -308,7 +312,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
             button && button->isEnabled()) {
             button->click();
         } else {
-            RunCalculate();
+            Button1Click();
         }
         return;
     }

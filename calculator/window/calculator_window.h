@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class QLineEdit;
 class QListWidget;
 
 namespace Ui {
@@ -18,8 +17,10 @@ class TForm2;
 namespace tarvik {
 
 class CalculatorModel;
+struct Display;
+class TForm3;
 
-// The calculator window. Each handler moves texts between the widgets and the model.
+// The calculator window: each handler passes its event to the model and shows what it returns.
 class TForm2 : public QWidget {
     Q_OBJECT
 
@@ -28,11 +29,10 @@ class TForm2 : public QWidget {
     ~TForm2() override;
 
     // The unit conversion window that "Use Units" shows and hides.
-    void AttachConversionWindow(QWidget* form3);
+    void AttachConversionWindow(TForm3* form3);
 
-    // Puts text into the input line at the caret, keeping at most tailLimit characters of what
-    // followed it; the input line gets the focus with the caret after the text.
-    void InsertAtCaret(const QString& text, int tailLimit);
+    // Puts the calculator's state on the screen: the message first, then every field.
+    void Show(const Display& display);
 
     void Button1Click();
     void Edit1Change();
@@ -66,18 +66,17 @@ class TForm2 : public QWidget {
 
   private:
     void FormClose();
-    void RunCalculate();
     void InsertListItem(const QListWidget* list);
-    void InsertStorage(const QLineEdit* storage);
-    void CopyResultTo(QLineEdit* target);
     void RememberInputSelection();
-    void AnnounceResult();
+    void ShowInputLine(const Display& display);
 
     std::unique_ptr<Ui::TForm2> ui;
     CalculatorModel& model_;
-    QPointer<QWidget> form3_;
+    QPointer<TForm3> form3_;
+    bool conversionShown_ = false; // as last shown
     QList<QPointer<QWidget>> minimizedWithProgram_;
     bool inputLosingFocus_ = false;
+    bool showing_ = false; // the input line's own reports wait while a display is put up
 };
 
 } // namespace tarvik

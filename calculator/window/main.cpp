@@ -7,15 +7,13 @@
 
 int main(int argc, char** argv) {
     // The calculator's state and the engine's tables exist before any window.
-    tarvik::CalculatorModel model(
-        [](const std::string& message) { tarvik::ShowMessage(tarvik::FromLatin1(message)); });
+    tarvik::CalculatorModel model;
 
     // Qt 6 scales every window to the screen's pixel density by itself.
     tarvik::TarvikApplication application(argc, argv);
 
     tarvik::TForm2 form2(model);
-    tarvik::TForm3 form3(
-        [&form2](const QString& text, int tailLimit) { form2.InsertAtCaret(text, tailLimit); });
+    tarvik::TForm3 form3(model, [&form2](const tarvik::Display& display) { form2.Show(display); });
     form2.AttachConversionWindow(&form3);
 
     form2.show();

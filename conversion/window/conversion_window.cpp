@@ -1,5 +1,6 @@
 #include "conversion_window.h"
 
+#include "calculator_model.h"
 #include "conversion_lists.h"
 #include "conversion_rules.h"
 #include "latin1_text.h"
@@ -13,12 +14,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace tarvik {
 
-TForm3::TForm3(InsertText insertAtCaret, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()),
-      insertAtCaret_(std::move(insertAtCaret)) {
+TForm3::TForm3(CalculatorModel& model, ShowDisplay show, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()), model_(model), show_(std::move(show)) {
     ui->setupUi(this);
     ApplyPixelDesign(this);
     move(3, 255); // a form description places only the controls, not the window
@@ -92,7 +93,7 @@ void TForm3::InsertEntry(const QListWidget* widget, int tailLimit) {
     if (item == nullptr || !item->isSelected() || InsertsNothing(ToLatin1(item->text()))) {
         return;
     }
-    insertAtCaret_(item->text(), tailLimit);
+    show_(model_.Insert(ToLatin1(item->text()), static_cast<std::size_t>(tailLimit)));
 }
 
 void TForm3::ListBox1Click() {
@@ -115,7 +116,19 @@ void TForm3::ListBox6Click() {
 }
 
 void TForm3::CheckBox1Click() {
-    const bool inverse = ui->CheckBox1->isChecked();
+    show_(model_.InverseToggled(ui->CheckBox1->isChecked()));
+}
+
+void TForm3::Show(const Display& display) {
+    const bool inverse = display.inverse;
+    if (inverse == inverse_) {
+        return;
+    }
+    inverse_ = inverse;
+    {
+        const QSignalBlocker quiet(ui->CheckBox1);
+        ui->CheckBox1->setChecked(inverse);
+    }
     for (const ConversionList& list : ConversionLists()) {
         if (!list.invertible) {
             continue;

@@ -14,7 +14,9 @@ class TForm3;
 
 namespace tarvik {
 
+class CalculatorModel;
 struct ConversionList;
+struct Display;
 
 // The unit conversion window: six lists whose entries go into the calculator's input line.
 // Closing it only hides it; the calculator window owns its life.
@@ -22,12 +24,15 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Puts a text into the calculator's input line at its caret, keeping at most the given
-    // number of characters after the caret.
-    using InsertText = std::function<void(const QString& text, int tailLimit)>;
+    // Puts what the calculator returned on the screen (the calculator window does, this one
+    // included).
+    using ShowDisplay = std::function<void(const Display& display)>;
 
-    explicit TForm3(InsertText insertAtCaret, QWidget* parent = nullptr);
+    TForm3(CalculatorModel& model, ShowDisplay show, QWidget* parent = nullptr);
     ~TForm3() override;
+
+    // The lists' ratios turned round or back as the display says.
+    void Show(const Display& display);
 
     void FormCreate();
     void ListBox1Click();
@@ -47,7 +52,9 @@ class TForm3 : public QWidget {
     void InsertEntry(const QListWidget* widget, int tailLimit);
 
     std::unique_ptr<Ui::TForm3> ui;
-    InsertText insertAtCaret_;
+    CalculatorModel& model_;
+    ShowDisplay show_;
+    bool inverse_ = false; // as last shown
 };
 
 } // namespace tarvik

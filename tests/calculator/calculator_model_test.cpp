@@ -1,108 +1,337 @@
 #include "calculator_model.h"
+#include "insertion.h"
 #include "unit_text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tarvik {
 namespace {
 
+// Types the fields and the input line, then calculates, as a user of the window would.
+Display Calc(CalculatorModel& model, std::string_view input, std::string_view aa = "",
+             std::string_view bb = "", int digits = 12) {
+    model.InputEdited(input);
+    model.FieldEdited(TextField::AA, aa);
+    model.FieldEdited(TextField::BB, bb);
+    model.DigitsChanged(digits);
+    return model.Calculate();
+}
+
 class Calculate : public ::testing::Test {
   protected:
-    std::vector<std::string> messages;
-    CalculatorModel model{[this](const std::string& m) { messages.push_back(m); }};
+    CalculatorModel model;
 };
 
 TEST_F(Calculate, ShowsTheValueWithTheChosenDigitsAndKeepsTheSourceText) {
-    const auto outcome = model.Calculate("2*aa + 1/3", "3", "", 6);
-    EXPECT_TRUE(outcome.succeeded);
-    EXPECT_EQ(outcome.sourceText, "2*AA + 1/3");
-    EXPECT_EQ(outcome.resultText, "6.33333");
-    EXPECT_EQ(outcome.unitsText, "");
-    EXPECT_EQ(outcome.marker, "=");
-    EXPECT_EQ(model.RoundDigits, 6);
-    EXPECT_EQ(model.ResultValue, 6 + 1 / 3.0L);
+    const Display shown = Calc(model, "2*aa + 1/3", "3", "", 6);
+    EXPECT_EQ(shown.calculated, Calculated::Value);
+    EXPECT_EQ(model.History().History()[0].InputText, "2*AA + 1/3");
+    EXPECT_EQ(shown.result, "6.33333");
+    EXPECT_EQ(shown.units, "");
+    EXPECT_EQ(shown.marker, "=");
+    EXPECT_EQ(model.RoundDigits(), 6);
+    EXPECT_EQ(model.ResultValue(), 6 + 1 / 3.0L);
 }
 
 TEST_F(Calculate, ShowsUnitsOnlyWhileUseUnitsIsOn) {
-    model.settings.UseUnits = true;
-    EXPECT_EQ(model.Calculate("9.81{m/sec^2}*2{sec}", "", "", 12).unitsText, "{M/(SEC)}");
-    model.settings.UseUnits = false;
-    EXPECT_EQ(model.Calculate("9.81{m/sec^2}*2{sec}", "", "", 12).unitsText, "");
+    model.UseUnitsToggled(true);
+    EXPECT_EQ(Calc(model, "9.81{m/sec^2}*2{sec}").units, "{M/(SEC)}");
+    model.UseUnitsToggled(false);
+    EXPECT_EQ(Calc(model, "9.81{m/sec^2}*2{sec} ").units, "");
 }
 
 TEST_F(Calculate, AnErrorShowsErrorAndKeepsTheDigits) {
-    model.Calculate("1", "", "", 8);
-    const auto outcome = model.Calculate("2*-3", "", "", 12);
-    EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(outcome.resultText, "Error");
-    EXPECT_EQ(outcome.unitsText, "");
-    EXPECT_EQ(outcome.marker, "");
-    EXPECT_EQ(model.RoundDigits, 8);
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0], "Syntax Err at 4:(2*-3)");
+    Calc(model, "1", "", "", 8);
+    const Display shown = Calc(model, "2*-3");
+    EXPECT_EQ(shown.calculated, Calculated::Refused);
+    EXPECT_EQ(shown.result, "Error");
+    EXPECT_EQ(shown.units, "");
+    EXPECT_EQ(shown.marker, "");
+    EXPECT_EQ(model.RoundDigits(), 8);
+    EXPECT_EQ(shown.message, "Syntax Err at 4:(2*-3)");
 }
 
-TEST_F(Calculate, AnInvalidExponentThrowsAndLeavesTheResultValue) {
-    model.Calculate("4", "", "", 12);
-    EXPECT_THROW(model.Calculate("1{m^x}", "", "", 12), InvalidFloat);
-    EXPECT_EQ(model.ResultValue, 4);
+TEST_F(Calculate, AnInvalidExponentOnlySaysSoAndLeavesTheResultValue) {
+    const Display before = Calc(model, "4");
+    const Display shown = Calc(model, "1{m^x}");
+    EXPECT_EQ(shown.calculated, Calculated::BadExponent);
+    EXPECT_EQ(shown.message, "\"X\" is an invalid float");
+    EXPECT_EQ(shown.result, before.result);
+    EXPECT_FALSE(shown.focusInput);
+    EXPECT_EQ(model.ResultValue(), 4);
 }
 
 TEST_F(Calculate, RefusesVariablesThatMultiplyTheExpressionBeyondMeasure) {
-    const auto outcome =
-        model.Calculate(std::string(2000, 'a'), std::string(2000, 'b'), std::string(2000, '1'), 12);
-    EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(outcome.resultText, "Error");
-    EXPECT_EQ(messages, std::vector<std::string>{"AA and BB make the expression too long"});
+    const Display shown =
+        Calc(model, std::string(2000, 'a'), std::string(2000, 'b'), std::string(2000, '1'));
+    EXPECT_EQ(shown.calculated, Calculated::Refused);
+    EXPECT_EQ(shown.result, "Error");
+    EXPECT_EQ(shown.message, "AA and BB make the expression too long");
 }
 
 TEST_F(Calculate, TheRoundingControlReformatsTheLatestValueOnlyBesideTheEqualsMarker) {
-    model.Calculate("1/3", "", "", 12);
-    EXPECT_EQ(model.Reformat("=", 6), "0.333333");
-    EXPECT_EQ(model.RoundDigits, 6);
-    EXPECT_EQ(model.Reformat(" ", 8), std::nullopt);
-    EXPECT_EQ(model.Reformat("", 8), std::nullopt);
-    EXPECT_EQ(model.RoundDigits, 6);
+    Calc(model, "1/3");
+    EXPECT_EQ(model.DigitsChanged(6).result, "0.333333");
+    EXPECT_EQ(model.RoundDigits(), 6);
+    model.InputEdited("1/3 ");
+    EXPECT_EQ(model.DigitsChanged(8).result, "0.333333");
+    model.ClearResult();
+    EXPECT_EQ(model.DigitsChanged(8).result, "");
+    EXPECT_EQ(model.RoundDigits(), 6);
 }
 
 TEST_F(Calculate, ASilentFailureShowsTheFailureValueAtEveryDigitSetting) {
     for (int digits = 6; digits <= 16; ++digits) {
-        const auto outcome = model.Calculate("@ln(0)", "", "", digits);
-        EXPECT_TRUE(outcome.succeeded);
-        EXPECT_EQ(outcome.resultText, "1.7E308") << digits << " digits";
-        EXPECT_TRUE(outcome.undefined);
+        const Display shown = Calc(
+            model, "@ln(0)" + std::string(static_cast<std::size_t>(digits), ' '), "", "", digits);
+        EXPECT_EQ(shown.result, "1.7E308") << digits << " digits";
+        EXPECT_EQ(shown.calculated, Calculated::Undefined);
+        EXPECT_FALSE(shown.message.has_value());
     }
-    EXPECT_TRUE(messages.empty());
     for (const char* expression : {"1/0", "@arcsin(2)", "1e300*1e300", "@exp(1e6)"}) {
-        EXPECT_TRUE(model.Calculate(expression, "", "", 12).undefined) << expression;
+        EXPECT_EQ(Calc(model, expression).calculated, Calculated::Undefined) << expression;
     }
     for (const char* expression : {"1.6e308", "2*3", "@ln(1)"}) {
-        EXPECT_FALSE(model.Calculate(expression, "", "", 12).undefined) << expression;
+        EXPECT_EQ(Calc(model, expression).calculated, Calculated::Value) << expression;
     }
 }
 
 TEST_F(Calculate, RecordsSuccessesInTheHistoryButNotErrors) {
-    model.settings.UseUnits = true;
-    model.Calculate("2*aa", "3{m}", "x", 12);
-    model.Calculate("2*-3", "", "", 12);
-    model.Calculate("1/3", "", "", 12);
-    ASSERT_EQ(model.history.History()[1].Age, 1);
-    EXPECT_EQ(model.history.History()[2].Age, -1);
-    const SAVEC& first = model.history.History()[1];
+    model.UseUnitsToggled(true);
+    Calc(model, "2*aa", "3{m}", "x");
+    Calc(model, "2*-3");
+    Calc(model, "1/3");
+    ASSERT_EQ(model.History().History()[1].Age, 1);
+    EXPECT_EQ(model.History().History()[2].Age, -1);
+    const SAVEC& first = model.History().History()[1];
     EXPECT_EQ(first.InputText, "2*AA");
     EXPECT_EQ(first.Value, 6);
     EXPECT_EQ(first.UnitsText, "{M}");
     EXPECT_EQ(first.AAText, "3{m}");
     EXPECT_EQ(first.BBText, "x");
 
-    model.Calculate("1", "", "", 6);
-    const auto shown = model.StepHistory(HistoryArrow::Up);
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->inputText, "1/3");
-    EXPECT_EQ(shown->resultText, "0.333333") << "shown with the digits in force now";
-    EXPECT_EQ(shown->positionText, "-1");
-    EXPECT_EQ(model.StepHistory(HistoryArrow::Down)->positionText, "0");
-    EXPECT_FALSE(model.StepHistory(HistoryArrow::Down).has_value());
+    Calc(model, "1", "", "", 6);
+    const Display shown = model.HistoryStep(HistoryArrow::Up);
+    EXPECT_EQ(shown.input, "1/3");
+    EXPECT_EQ(shown.result, "0.333333") << "shown with the digits in force now";
+    EXPECT_EQ(shown.historyPosition, "-1");
+    const Display newest = model.HistoryStep(HistoryArrow::Down);
+    EXPECT_EQ(newest.historyPosition, "0");
+    const Display unchanged = model.HistoryStep(HistoryArrow::Down);
+    EXPECT_EQ(unchanged.input, newest.input);
+    EXPECT_EQ(unchanged.result, newest.result);
+    EXPECT_EQ(unchanged.historyPosition, "0");
+    EXPECT_FALSE(unchanged.announceResult);
+}
+
+// What each command leaves on the screen: the marker, the history position, the texts, and where
+// the input line's caret and selection are.
+struct DisplayRule {
+    const char* name;
+    std::function<Display(CalculatorModel&)> commands;
+    const char* marker;
+    const char* position;
+    const char* input;
+    const char* result;
+    const char* aa;
+    const char* w2;
+    InputSelection selection;
+};
+
+void PrintTo(const DisplayRule& rule, std::ostream* os) {
+    *os << rule.name;
+}
+
+class DisplayRules : public ::testing::TestWithParam<DisplayRule> {};
+
+TEST_P(DisplayRules, LeaveTheScreenAsTheWindowShowsIt) {
+    CalculatorModel model;
+    const DisplayRule& rule = GetParam();
+    const Display shown = rule.commands(model);
+    EXPECT_EQ(shown, model.Shown()) << "the returned display is the model's";
+    EXPECT_EQ(shown.marker, rule.marker);
+    EXPECT_EQ(shown.historyPosition, rule.position);
+    EXPECT_EQ(shown.input, rule.input);
+    EXPECT_EQ(shown.result, rule.result);
+    EXPECT_EQ(shown.aa, rule.aa);
+    EXPECT_EQ(shown.w2, rule.w2);
+    EXPECT_EQ(shown.selection.caret, rule.selection.caret);
+    EXPECT_EQ(shown.selection.selectionStart, rule.selection.selectionStart);
+    EXPECT_EQ(shown.selection.selectionLength, rule.selection.selectionLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DisplayRules,
+    ::testing::Values(
+        DisplayRule{"a result shows the marker, position 0 and the caret at the end",
+                    [](CalculatorModel& m) { return Calc(m, "2*3"); },
+                    "=",
+                    "0",
+                    "2*3",
+                    "6",
+                    "",
+                    "",
+                    {3, 3, 0}},
+        DisplayRule{"editing the line blanks the marker and leaves the caret to the face",
+                    [](CalculatorModel& m) {
+                        Calc(m, "2*3");
+                        return m.InputEdited("2*4");
+                    },
+                    " ",
+                    "0",
+                    "2*4",
+                    "6",
+                    "",
+                    "",
+                    {3, 3, 0}},
+        DisplayRule{"an error clears the marker and keeps the history position",
+                    [](CalculatorModel& m) {
+                        Calc(m, "1");
+                        Calc(m, "2");
+                        m.HistoryStep(HistoryArrow::Up);
+                        return Calc(m, "2*-3");
+                    },
+                    "",
+                    "-1",
+                    "2*-3",
+                    "Error",
+                    "",
+                    "",
+                    {4, 4, 0}},
+        DisplayRule{"a history step shows its entry beside the marker, caret at the end",
+                    [](CalculatorModel& m) {
+                        Calc(m, "1+1", "5");
+                        Calc(m, "2");
+                        return m.HistoryStep(HistoryArrow::Up);
+                    },
+                    "=",
+                    "-1",
+                    "1+1",
+                    "2",
+                    "5",
+                    "",
+                    {3, 3, 0}},
+        DisplayRule{"an insertion goes before the selection, the caret after it",
+                    [](CalculatorModel& m) {
+                        m.InputEdited("1+3");
+                        m.SelectionSeen({3, 2, 1});
+                        return m.Insert("2{m}", CalculatorTailLimit);
+                    },
+                    " ",
+                    "0",
+                    "1+2{m}3",
+                    "",
+                    "",
+                    "",
+                    {6, 6, 0}},
+        DisplayRule{"W2 inserts the storage at the caret and clears the marker",
+                    [](CalculatorModel& m) {
+                        Calc(m, "5");
+                        m.FieldEdited(TextField::W2, "7");
+                        m.SelectionSeen({0, 0, 0});
+                        return m.InsertStorage(TextField::W2);
+                    },
+                    "",
+                    "0",
+                    "75",
+                    "5",
+                    "",
+                    "7",
+                    {1, 1, 0}},
+        DisplayRule{"ResultTo copies the result and its units as shown",
+                    [](CalculatorModel& m) {
+                        m.UseUnitsToggled(true);
+                        Calc(m, "2{m}");
+                        m.ResultTo(TextField::W2);
+                        return m.ResultTo(TextField::AA);
+                    },
+                    "=",
+                    "0",
+                    "2{m}",
+                    "2",
+                    "2{M}",
+                    "2{M}",
+                    {4, 4, 0}},
+        DisplayRule{"Clear Input keeps the result",
+                    [](CalculatorModel& m) {
+                        Calc(m, "4");
+                        return m.ClearInput();
+                    },
+                    "",
+                    "0",
+                    "",
+                    "4",
+                    "",
+                    "",
+                    {0, 0, 0}},
+        DisplayRule{"Clear Result keeps the input line and its caret",
+                    [](CalculatorModel& m) {
+                        Calc(m, "4");
+                        return m.ClearResult();
+                    },
+                    "",
+                    "0",
+                    "4",
+                    "",
+                    "",
+                    "",
+                    {1, 1, 0}},
+        DisplayRule{"Clear All keeps W2 and the history position",
+                    [](CalculatorModel& m) {
+                        m.FieldEdited(TextField::W2, "9");
+                        m.FieldEdited(TextField::W1, "8");
+                        Calc(m, "aa+1", "1");
+                        Calc(m, "2", "1");
+                        m.HistoryStep(HistoryArrow::Up);
+                        return m.ClearAll();
+                    },
+                    "",
+                    "-1",
+                    "",
+                    "",
+                    "",
+                    "9",
+                    {0, 0, 0}},
+        DisplayRule{"an invalid exponent changes nothing on the screen",
+                    [](CalculatorModel& m) {
+                        Calc(m, "4");
+                        return Calc(m, "1{m^x}");
+                    },
+                    " ",
+                    "0",
+                    "1{m^x}",
+                    "4",
+                    "",
+                    "",
+                    {1, 1, 0}}),
+    [](const ::testing::TestParamInfo<DisplayRule>& row) {
+        return "rule" + std::to_string(row.index);
+    });
+
+TEST(ClearAll, KeepsTheSettingsTheHistoryAndTheLastValue) {
+    CalculatorModel model;
+    model.UseUnitsToggled(true);
+    model.AngleChosen(AngleMode::Degrees);
+    Calc(model, "@sin(30)", "", "", 8);
+    const Display cleared = model.ClearAll();
+    EXPECT_TRUE(cleared.useUnits);
+    EXPECT_TRUE(cleared.conversionShown);
+    EXPECT_EQ(cleared.angleMode, AngleMode::Degrees);
+    EXPECT_EQ(cleared.digits, 8);
+    EXPECT_EQ(cleared.w1, "");
+    EXPECT_EQ(model.ResultValue(), 0.5L);
+    EXPECT_EQ(model.History().History()[0].InputText, "@SIN(30)");
+}
+
+TEST(ResultAsInput, TypesBackTheValueWithItsUnitsWhileTheyAreInUse) {
+    CalculatorModel model;
+    model.UseUnitsToggled(true);
+    const Display shown = Calc(model, "9.81{m/sec^2}*2{sec}+3{m/sec}");
+    EXPECT_EQ(shown.ResultAsInput(), "22.62{M/(SEC)}");
+    EXPECT_EQ(shown.SpokenResult(), "22.62 {M/(SEC)}");
+    EXPECT_EQ(model.UseUnitsToggled(false).ResultAsInput(), "22.62");
 }
 
 } // namespace

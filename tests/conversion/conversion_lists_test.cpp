@@ -73,9 +73,8 @@ std::string AsExpression(std::string_view list, std::string_view entry) {
 }
 
 TEST(ConversionLists, EveryEntryEvaluatesWithUnitsInEitherDirection) {
-    std::vector<std::string> messages;
-    CalculatorModel model([&](const std::string& m) { messages.push_back(m); });
-    model.settings.UseUnits = true;
+    CalculatorModel model;
+    model.UseUnitsToggled(true);
     for (const ConversionList& list : ConversionLists()) {
         for (std::string_view designed : list.entries) {
             if (InsertsNothing(designed)) {
@@ -84,13 +83,14 @@ TEST(ConversionLists, EveryEntryEvaluatesWithUnitsInEitherDirection) {
             for (const bool inverse : {false, true}) {
                 const std::string expression =
                     AsExpression(list.objectName, InverseEntry(designed, inverse));
-                const auto outcome = model.Calculate(expression, "", "", 12);
-                EXPECT_TRUE(outcome.succeeded) << expression;
-                EXPECT_NE(outcome.resultText, "1.7E308") << expression;
+                model.InputEdited(expression);
+                const Display shown = model.Calculate();
+                EXPECT_EQ(shown.calculated, Calculated::Value) << expression;
+                EXPECT_NE(shown.result, "1.7E308") << expression;
+                EXPECT_EQ(shown.message.value_or(""), "") << expression;
             }
         }
     }
-    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST(ConversionRules, InverseTurnsOnlyTheLeadingOperator) {

@@ -11,65 +11,73 @@ namespace {
 class Evaluator : public ::testing::Test {
   protected:
     EngineSettings settings{.UseUnits = true};
-    std::vector<std::string> messages;
-    std::unique_ptr<Engine> engine =
-        std::make_unique<Engine>(settings, [this](const std::string& m) { messages.push_back(m); });
-    Extended value = 0;
-    UnitVector units;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(settings);
 
-    void Evaluate(const std::string& expression) { engine->Evaluate(expression, value, units); }
+    Evaluation Evaluate(const std::string& expression) { return engine->Evaluate(expression); }
 };
 
 TEST_F(Evaluator, RecordsOperationsInnermostFirstAndRunsThemInOrder) {
-    Evaluate("(2+3*4^2)");
-    EXPECT_FALSE(engine->ErrorFlag);
-    EXPECT_EQ(engine->WorkingText, "%20");
-    ASSERT_EQ(engine->OperationCount, 3);
-    EXPECT_EQ(engine->OperationTable[0].opcode, OpCode::Power);
-    EXPECT_EQ(engine->OperationTable[1].opcode, OpCode::Multiply);
-    EXPECT_EQ(engine->OperationTable[2].opcode, OpCode::Add);
-    EXPECT_EQ(engine->OperationTable[2].resultIndex, 2);
-    EXPECT_EQ(engine->ResultTable[0].value, 16);
-    EXPECT_EQ(engine->ResultTable[1].value, 48);
-    EXPECT_EQ(value, 50);
+    const Evaluation evaluation = Evaluate("(2+3*4^2)");
+    EXPECT_FALSE(engine->ErrorFlag());
+    EXPECT_EQ(engine->WorkingText(), "%20");
+    ASSERT_EQ(engine->OperationCount(), 3);
+    EXPECT_EQ(engine->OperationTable()[0].opcode, OpCode::Power);
+    EXPECT_EQ(engine->OperationTable()[1].opcode, OpCode::Multiply);
+    EXPECT_EQ(engine->OperationTable()[2].opcode, OpCode::Add);
+    EXPECT_EQ(engine->OperationTable()[2].resultIndex, 2);
+    EXPECT_EQ(engine->ResultTable()[0].value, 16);
+    EXPECT_EQ(engine->ResultTable()[1].value, 48);
+    EXPECT_EQ(evaluation.value, 50);
 }
 
 TEST_F(Evaluator, KeepsTheSoleOperandWhenNothingIsRecorded) {
-    Evaluate("5{M}");
-    EXPECT_EQ(engine->OperationCount, 0);
-    EXPECT_EQ(engine->SoleOperand.value, 5);
-    EXPECT_EQ(value, 5);
-    EXPECT_EQ(FormatUnits(units), "{M}");
+    const Evaluation evaluation = Evaluate("5{M}");
+    EXPECT_EQ(engine->OperationCount(), 0);
+    EXPECT_EQ(engine->SoleOperand().value, 5);
+    EXPECT_EQ(evaluation.value, 5);
+    EXPECT_EQ(FormatUnits(evaluation.units), "{M}");
 }
 
-TEST_F(Evaluator, LeavesValueAndUnitsUnwrittenAfterAReductionError) {
+TEST_F(Evaluator, AReductionErrorStopsBeforeTheRun) {
     Evaluate("7{KG}");
-    Evaluate("2.3.4");
-    EXPECT_TRUE(engine->ErrorFlag);
-    EXPECT_EQ(value, 7);
-    EXPECT_EQ(FormatUnits(units), "{KG}");
+    const Evaluation evaluation = Evaluate("2.3.4");
+    EXPECT_TRUE(engine->ErrorFlag());
+    EXPECT_FALSE(evaluation.ran);
+    ASSERT_TRUE(evaluation.report.has_value());
+    EXPECT_EQ(evaluation.report->Text(), "Syntax Err at 7:(2.3.4)");
 }
 
 TEST_F(Evaluator, ASilentFailureNeverReturnsEarlierUnits) {
     Evaluate("7{KG}");
-    Evaluate("2{M}/0");
-    EXPECT_FALSE(engine->ErrorFlag);
-    EXPECT_EQ(value, FailureValue);
-    EXPECT_EQ(units.count, 0);
-    EXPECT_TRUE(messages.empty());
+    const Evaluation evaluation = Evaluate("2{M}/0");
+    EXPECT_FALSE(engine->ErrorFlag());
+    EXPECT_TRUE(evaluation.ran);
+    EXPECT_TRUE(evaluation.undefined);
+    EXPECT_EQ(evaluation.value, FailureValue);
+    EXPECT_EQ(evaluation.units.count, 0);
+    EXPECT_FALSE(evaluation.report.has_value());
 }
 
 TEST_F(Evaluator, AReportedRunFailureReturnsTheFailureValue) {
-    Evaluate("3{M}+2{SEC}");
-    EXPECT_TRUE(engine->ErrorFlag);
-    EXPECT_EQ(value, FailureValue);
-    EXPECT_EQ(units.count, 0);
+    const Evaluation evaluation = Evaluate("3{M}+2{SEC}");
+    EXPECT_TRUE(engine->ErrorFlag());
+    EXPECT_TRUE(evaluation.ran);
+    EXPECT_EQ(evaluation.value, FailureValue);
+    EXPECT_EQ(evaluation.units.count, 0);
+    ASSERT_TRUE(evaluation.report.has_value());
+    EXPECT_EQ(evaluation.report->Text(), "Cannot add different units at 0:%00");
 }
 
-TEST_F(Evaluator, PassesTheInvalidFloatExceptionThroughWithoutSettingTheFlag) {
-    EXPECT_THROW(Evaluate("1{M^X}"), InvalidFloat);
-    EXPECT_FALSE(engine->ErrorFlag);
-    EXPECT_TRUE(messages.empty());
+TEST_F(Evaluator, AnInvalidExponentEndsTheEvaluationWithoutAReportOrTheFlag) {
+    const Evaluation evaluation = Evaluate("1{M^X}");
+    EXPECT_EQ(evaluation.invalidFloat, "\"X\" is an invalid float");
+    EXPECT_FALSE(evaluation.ran);
+    EXPECT_FALSE(engine->ErrorFlag());
+    EXPECT_FALSE(evaluation.report.has_value());
+    // Nothing of it stays behind: deep nesting is still allowed afterwards.
+    const std::string nested = std::string(127, '(') + "1{M^X}" + std::string(127, ')');
+    EXPECT_TRUE(Evaluate(nested).invalidFloat.has_value());
+    EXPECT_TRUE(Evaluate(std::string(127, '(') + "2" + std::string(127, ')')).Succeeded());
 }
 
 TEST_F(Evaluator, RunsTwoHundredFiftyFiveOperationsAndRefusesMore) {
@@ -77,24 +85,78 @@ TEST_F(Evaluator, RunsTwoHundredFiftyFiveOperationsAndRefusesMore) {
     for (int i = 0; i < 255; ++i) {
         sum += "+1";
     }
-    Evaluate(sum);
-    EXPECT_FALSE(engine->ErrorFlag);
-    EXPECT_EQ(value, 255);
+    const Evaluation evaluation = Evaluate(sum);
+    EXPECT_FALSE(engine->ErrorFlag());
+    EXPECT_EQ(evaluation.value, 255);
 
-    Evaluate(sum + "+1");
-    EXPECT_TRUE(engine->ErrorFlag);
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_TRUE(messages[0].starts_with("Too many operations at 0:(")) << messages[0];
+    const Evaluation refused = Evaluate(sum + "+1");
+    EXPECT_TRUE(engine->ErrorFlag());
+    ASSERT_TRUE(refused.report.has_value());
+    EXPECT_TRUE(refused.report->Text().starts_with("Too many operations at 0:("))
+        << refused.report->Text();
+}
+
+// References are written low digit first in base 16 with the digits 0-9 then J-O, and each
+// operation reads the reference the one before it wrote.
+TEST_F(Evaluator, HandsOutReferencesInOrderAndReadsThemBack) {
+    const std::vector<std::pair<int, const char*>> lastReference{
+        {1, "%00"}, {10, "%90"}, {11, "%J0"}, {17, "%01"}, {32, "%O1"}, {255, "%NO"}};
+    for (const auto& [operations, reference] : lastReference) {
+        std::string sum = "0";
+        for (int i = 0; i < operations; ++i) {
+            sum += "+1";
+        }
+        const Evaluation evaluation = Evaluate(sum);
+        EXPECT_EQ(evaluation.value, operations);
+        EXPECT_EQ(engine->WorkingText(), reference) << operations << " operations";
+        for (int i = 1; i < operations; ++i) {
+            const Operand& a = engine->OperationTable()[static_cast<std::size_t>(i)].a;
+            ASSERT_EQ(a.kind, OperandKind::Reference);
+            ASSERT_EQ(a.referenceIndex, i - 1);
+        }
+    }
+}
+
+TEST(ReferenceDigits, EncodeAndDecodeEverySixteenthDigit) {
+    const std::string digits = "0123456789JKLMNO";
+    for (int v = 0; v < 16; ++v) {
+        EXPECT_EQ(EncodeRefDigit(v), digits[static_cast<std::size_t>(v)]);
+        EXPECT_EQ(DecodeRefDigit(digits[static_cast<std::size_t>(v)]), v);
+    }
+}
+
+TEST(ErrorReport, NamesThePositionAndTheWorkingText) {
+    EXPECT_EQ((ErrorReport{"Syntax Err", -3, "(%00)"}.Text()), "Syntax Err at -3:(%00)");
+}
+
+// The working text as the scanner leaves it, seen in the message of an expression with one ")"
+// too many: letters in capitals, blanks, "=" and labels gone, PI spelled out.
+TEST_F(Evaluator, NormalisesTheExpressionBeforeReadingIt) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"x\xe9y\tz)", "(X\xe9Y\tZ))"},
+        {"PI\"" + std::string(600, 'x') + "\"" + std::string(2000, '1') + ")",
+         "(3.1415926535897932" + std::string(2000, '1') + "))"},
+    };
+    for (const auto& [input, normalised] : cases) {
+        const Evaluation evaluation = Evaluate(input);
+        ASSERT_TRUE(evaluation.report.has_value()) << input;
+        EXPECT_EQ(evaluation.report->Text(), "Unbalanced parens at 1:" + normalised);
+    }
+    Evaluate("1{");
+    ASSERT_TRUE(engine->ErrorFlag());
+    Evaluate("1");
+    EXPECT_FALSE(engine->ErrorFlag()) << "each evaluation starts with the flag cleared";
 }
 
 // Every replacement keeps all of the text after it, however long.
 TEST_F(Evaluator, EvaluatesALongExpressionExactlyAsTyped) {
     settings.UseUnits = false;
     const std::string nested = std::string(120, '(') + "2*3" + std::string(120, ')');
-    Evaluate(nested + "+" + std::string(700, '0') + "1{M}*1{M}/1{M}");
-    EXPECT_FALSE(engine->ErrorFlag) << (messages.empty() ? "" : messages[0]);
-    EXPECT_EQ(value, 7);
-    EXPECT_EQ(FormatUnits(units), "{M}") << "6 without units plus 1{M}: the right operand's units";
+    const Evaluation evaluation = Evaluate(nested + "+" + std::string(700, '0') + "1{M}*1{M}/1{M}");
+    EXPECT_TRUE(evaluation.Succeeded()) << (evaluation.report ? evaluation.report->Text() : "");
+    EXPECT_EQ(evaluation.value, 7);
+    EXPECT_EQ(FormatUnits(evaluation.units), "{M}")
+        << "6 without units plus 1{M}: the right operand's units";
 }
 
 TEST_F(Evaluator, RefusesGroupsNestedDeeperThan128) {
@@ -102,29 +164,29 @@ TEST_F(Evaluator, RefusesGroupsNestedDeeperThan128) {
         return std::string(static_cast<std::size_t>(depth), '(') + "-2" +
                std::string(static_cast<std::size_t>(depth), ')');
     };
-    Evaluate(nested(127) + "*@sqrt(4)");
-    EXPECT_FALSE(engine->ErrorFlag) << (messages.empty() ? "" : messages[0]);
-    EXPECT_EQ(value, -4);
+    const Evaluation deep = Evaluate(nested(127) + "*@sqrt(4)");
+    EXPECT_TRUE(deep.Succeeded()) << (deep.report ? deep.report->Text() : "");
+    EXPECT_EQ(deep.value, -4);
 
-    Evaluate(nested(128));
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_TRUE(messages[0].starts_with("Nesting too deep at 129:(((")) << messages[0];
+    const Evaluation tooDeep = Evaluate(nested(128));
+    ASSERT_TRUE(tooDeep.report.has_value());
+    EXPECT_TRUE(tooDeep.report->Text().starts_with("Nesting too deep at 129:((("))
+        << tooDeep.report->Text();
 
     // Far deeper input is refused the same way instead of exhausting the stack.
-    Evaluate(nested(200000));
-    EXPECT_TRUE(engine->ErrorFlag);
-    EXPECT_EQ(messages.size(), 2U);
+    EXPECT_TRUE(Evaluate(nested(200000)).report.has_value());
+    EXPECT_TRUE(engine->ErrorFlag());
 }
 
 TEST_F(Evaluator, ComparesUnitsOnlyWhileUseUnitsIsOn) {
     settings.UseUnits = false;
-    Evaluate("3{M}+2{SEC}");
-    EXPECT_FALSE(engine->ErrorFlag);
-    EXPECT_EQ(value, 5);
-    EXPECT_EQ(FormatUnits(units), "{SEC}");
+    const Evaluation evaluation = Evaluate("3{M}+2{SEC}");
+    EXPECT_FALSE(engine->ErrorFlag());
+    EXPECT_EQ(evaluation.value, 5);
+    EXPECT_EQ(FormatUnits(evaluation.units), "{SEC}");
     settings.UseUnits = true;
     Evaluate("3{M}+2{SEC}");
-    EXPECT_TRUE(engine->ErrorFlag);
+    EXPECT_TRUE(engine->ErrorFlag());
 }
 
 } // namespace

@@ -33,33 +33,25 @@ class ExpressionCases : public ::testing::TestWithParam<ExpressionCase> {};
 
 TEST_P(ExpressionCases, ShowsResultUnitsAndMessage) {
     const ExpressionCase& c = GetParam();
-    std::vector<std::string> messages;
-    CalculatorModel model([&](const std::string& m) { messages.push_back(m); });
-    model.settings.UseUnits = c.settings.find('U') != std::string::npos;
-    model.settings.angleMode =
-        c.settings.find('D') != std::string::npos ? AngleMode::Degrees : AngleMode::Radians;
+    CalculatorModel model;
+    model.UseUnitsToggled(c.settings.find('U') != std::string::npos);
+    model.AngleChosen(c.settings.find('D') != std::string::npos ? AngleMode::Degrees
+                                                                : AngleMode::Radians);
+    model.DigitsChanged(c.digits);
+    model.InputEdited(c.expression);
 
-    std::string result;
-    std::string units;
-    try {
-        const CalculateOutcome outcome = model.Calculate(c.expression, "", "", c.digits);
-        result = outcome.resultText;
-        units = outcome.unitsText;
-        EXPECT_EQ(outcome.marker, outcome.succeeded ? "=" : "");
-    } catch (const InvalidFloat& e) {
-        result = "Error";
-        messages.push_back(e.what());
+    const Display shown = model.Calculate();
+    const bool gaveValue =
+        shown.calculated == Calculated::Value || shown.calculated == Calculated::Undefined;
+    // An invalid exponent leaves the fields as they were; the table writes it as Error.
+    const bool badExponent = shown.calculated == Calculated::BadExponent;
+    const std::string result = badExponent ? "Error" : shown.result;
+    if (!badExponent) {
+        EXPECT_EQ(shown.marker, gaveValue ? "=" : "");
     }
     EXPECT_EQ(result, c.result) << "expression: " << c.expression;
-    EXPECT_EQ(units, c.units) << "expression: " << c.expression;
-    if (c.message.empty()) {
-        EXPECT_TRUE(messages.empty())
-            << "expression: " << c.expression
-            << "\nmessage: " << (messages.empty() ? "" : messages.front());
-    } else {
-        ASSERT_EQ(messages.size(), 1U) << "expression: " << c.expression;
-        EXPECT_EQ(messages.front(), c.message) << "expression: " << c.expression;
-    }
+    EXPECT_EQ(shown.units, c.units) << "expression: " << c.expression;
+    EXPECT_EQ(shown.message.value_or(""), c.message) << "expression: " << c.expression;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ExpressionCase>& info) {

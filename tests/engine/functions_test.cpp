@@ -22,37 +22,32 @@ TEST(FunctionTable, HoldsTheEighteenKeywordsInLookupOrder) {
     }
 }
 
-TEST(FunctionTable, TakesTheFirstKeywordTheTextContinuesWith) {
-    EngineSettings settings;
-    Engine engine(settings, nullptr);
+TEST(FunctionTable, TakesTheFirstKeywordTheTextBeginsWith) {
     const std::vector<std::pair<const char*, OpCode>> cases{
-        {"(@SINH(1))", OpCode::Sinh},     {"(@SIN(1))", OpCode::Sin},
-        {"(@COSH(1))", OpCode::Cosh},     {"(@LOG10X(1))", OpCode::Log10},
-        {"(@ARCCOS(1))", OpCode::ArcCos}, {"(@TDEGFTOTDEGK(1))", OpCode::FahrenheitToKelvin}};
+        {"@SINH(1))", OpCode::Sinh},     {"@SIN(1))", OpCode::Sin},
+        {"@COSH(1))", OpCode::Cosh},     {"@LOG10X(1))", OpCode::Log10},
+        {"@ARCCOS(1))", OpCode::ArcCos}, {"@TDEGFTOTDEGK(1))", OpCode::FahrenheitToKelvin}};
     for (const auto& [text, opcode] : cases) {
-        engine.WorkingText = text;
-        const auto found = FindFunction(engine, 2);
+        const auto found = FindFunction(text);
         ASSERT_TRUE(found.has_value()) << text;
         EXPECT_EQ(*found, opcode) << text;
     }
-    engine.WorkingText = "(@SI(1))";
-    EXPECT_FALSE(FindFunction(engine, 2).has_value());
+    for (const char* text : {"@SI(1))", "@SIN", "@TDEGFTOTDEGK"}) {
+        EXPECT_FALSE(FindFunction(text).has_value()) << "nothing matches past the text's end";
+    }
 }
 
 // The angle mode is read when each trigonometric operation runs, not when the engine is made.
 TEST(AngleMode, IsReadAtEveryEvaluation) {
     EngineSettings settings;
-    auto engine = std::make_unique<Engine>(settings, nullptr);
-    Extended value = 0;
-    UnitVector units;
-    engine->Evaluate("@COS(180)", value, units);
-    EXPECT_NEAR(static_cast<double>(value), -0.5984600690578581, 1e-15);
+    auto engine = std::make_unique<Engine>(settings);
+    EXPECT_NEAR(static_cast<double>(engine->Evaluate("@COS(180)").value), -0.5984600690578581,
+                1e-15);
     settings.angleMode = AngleMode::Degrees;
-    engine->Evaluate("@COS(180)", value, units);
-    EXPECT_EQ(value, -1);
-    engine->Evaluate("@ARCCOS(-1)", value, units);
-    EXPECT_EQ(value, 180);
-    EXPECT_EQ(units.factors[0].Name(), "DEG-ANG");
+    EXPECT_EQ(engine->Evaluate("@COS(180)").value, -1);
+    const Evaluation arcCos = engine->Evaluate("@ARCCOS(-1)");
+    EXPECT_EQ(arcCos.value, 180);
+    EXPECT_EQ(arcCos.units.factors[0].Name(), "DEG-ANG");
 }
 
 } // namespace

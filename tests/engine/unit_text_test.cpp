@@ -22,7 +22,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 class ParseUnitTextCases : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseUnitTextCases, ReadsFactorsInOrder) {
-    const auto units = ParseUnitText(GetParam().text);
+    const auto units = ParseUnitText(GetParam().text).units;
     ASSERT_TRUE(units.has_value()) << GetParam().text;
     EXPECT_EQ(ToFactors(*units), GetParam().expected) << GetParam().text;
 }
@@ -46,20 +46,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"A23456789012345678901234567890123456789", 1}}}));
 
 TEST(ParseUnitText, RefusesMoreThanFifteenFactors) {
-    EXPECT_TRUE(ParseUnitText("A*B*C*D*E*F*G*H/I*J*K*L*M*N*O").has_value());
-    EXPECT_FALSE(ParseUnitText("A*B*C*D*E*F*G*H/I*J*K*L*M*N*O*P").has_value());
+    EXPECT_TRUE(ParseUnitText("A*B*C*D*E*F*G*H/I*J*K*L*M*N*O").units.has_value());
+    const UnitReading sixteen = ParseUnitText("A*B*C*D*E*F*G*H/I*J*K*L*M*N*O*P");
+    EXPECT_FALSE(sixteen.units.has_value());
+    EXPECT_TRUE(sixteen.TooManyFactors());
 }
 
-TEST(ParseUnitText, ThrowsForAnExponentThatIsNotANumber) {
+TEST(ParseUnitText, NamesAnExponentThatIsNotANumber) {
     for (const auto& [text, exponent] : std::vector<std::pair<const char*, const char*>>{
              {"M^X", "X"}, {"M^", ""}, {"M^2,5", "2,5"}, {"M^2)", "2)"}, {"M^1E400", "1E400"}}) {
-        try {
-            (void)ParseUnitText(text);
-            ADD_FAILURE() << text << " was accepted";
-        } catch (const InvalidFloat& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "\"" + std::string(exponent) + "\" is an invalid float");
-        }
+        const UnitReading reading = ParseUnitText(text);
+        EXPECT_FALSE(reading.units.has_value()) << text << " was accepted";
+        ASSERT_TRUE(reading.invalidExponent.has_value()) << text;
+        EXPECT_EQ(InvalidFloatMessage(*reading.invalidExponent),
+                  "\"" + std::string(exponent) + "\" is an invalid float");
     }
 }
 
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormatUnits, ReadsBackAsTheSameFactors) {
     const Factors original{{"SEC", -2}, {"KG", 1}, {"M", 0.25}, {"AMP", -1}, {"LBM", 3}};
     const std::string text = FormatUnits(ToUnits(original));
-    const auto back = ParseUnitText(std::string_view(text).substr(1, text.size() - 2));
+    const auto back = ParseUnitText(std::string_view(text).substr(1, text.size() - 2)).units;
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(ToFactors(*back),
               (Factors{{"KG", 1}, {"M", 0.25}, {"LBM", 3}, {"SEC", -2}, {"AMP", -1}}));
-    EXPECT_EQ(ToFactors(*ParseUnitText("1.0/(SEC)")), (Factors{{"SEC", -1}}));
+    EXPECT_EQ(ToFactors(*ParseUnitText("1.0/(SEC)").units), (Factors{{"SEC", -1}}));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ class Installer : public ::testing::Test {
 };
 
 TEST_F(Installer, MovesTheProgramIntoPgmForEveryBlockBoundary) {
-    for (const std::size_t size : {0, 1, 2047, 2048, 2049, 4096, 300000}) {
+    for (const std::size_t size : {0U, 1U, 2047U, 2048U, 2049U, 4096U, 300000U}) {
         const std::string bytes = WriteProgram(size);
         ASSERT_TRUE(ProgramIsInMainFolder(main));
         EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied) << size;
@@ -112,7 +112,7 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     ASSERT_EQ(std::system(run.c_str()), 0);
     EXPECT_FALSE(ProgramIsInMainFolder(main));
 #endif
-    EXPECT_EQ(MoveProgramIntoPgm(fs::path(main) / "nowhere", show), CopyResult::Failed);
+    EXPECT_EQ(MoveProgramIntoPgm(main / "nowhere", show), CopyResult::Failed);
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0], "ERROR in " + PathText(main / "nowhere" / ProgramFileName) + "copy to " +
                                PathText(main / "nowhere" / "PGM" / ProgramFileName));

@@ -25,11 +25,10 @@ class WindowFixture : public QObject {
     void SetUp() {
         messages.clear();
         tarvik::InstallMessageSink([this](const QString& text) { messages.append(text); });
-        model = std::make_unique<tarvik::CalculatorModel>(
-            [](const std::string& m) { tarvik::ShowMessage(QString::fromLatin1(m.c_str())); });
+        model = std::make_unique<tarvik::CalculatorModel>();
         form2 = std::make_unique<tarvik::TForm2>(*model);
         form3 = std::make_unique<tarvik::TForm3>(
-            [this](const QString& text, int limit) { form2->InsertAtCaret(text, limit); });
+            *model, [this](const tarvik::Display& display) { form2->Show(display); });
         form2->AttachConversionWindow(form3.get());
         form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(form2.get()));

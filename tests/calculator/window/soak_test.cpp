@@ -80,7 +80,7 @@ class SoakTest : public WindowFixture {
     }
 
     void CheckInvariants(const QString& action) {
-        const ResultHistory& history = model->history;
+        const ResultHistory& history = model->History();
         int used = 0;
         while (used < 11 && history.History()[static_cast<std::size_t>(used)].Age != -1) {
             QVERIFY2(history.History()[static_cast<std::size_t>(used)].Age == used,
@@ -135,9 +135,9 @@ class SoakTest : public WindowFixture {
                 QCOMPARE(Text("Label16"), markerBefore);
             } else if (Text("Label16") == QStringLiteral("=")) {
                 QCOMPARE(Edit("Edit2")->text(), QString::fromStdString(FormatGeneral(
-                                                    model->ResultValue, model->RoundDigits)));
-                QCOMPARE(model->history.HistoryPos(), 0);
-                QCOMPARE(model->history.History()[0].InputText, before.toUpper().toStdString());
+                                                    model->ResultValue(), model->RoundDigits())));
+                QCOMPARE(model->History().HistoryPos(), 0);
+                QCOMPARE(model->History().History()[0].InputText, before.toUpper().toStdString());
             } else {
                 QCOMPARE(Text("Label16"), QString());
                 QCOMPARE(Edit("Edit2")->text(), QStringLiteral("Error"));
@@ -150,14 +150,15 @@ class SoakTest : public WindowFixture {
             break;
         }
         case 2: { // a history arrow
-            const int position = model->history.HistoryPos();
+            const int position = model->History().HistoryPos();
             auto* upDown = Find<UpDownControl>("UpDown1");
             QTest::mouseClick(Pick(2) == 0 ? upDown->upButton() : upDown->downButton(),
                               Qt::LeftButton);
-            if (model->history.HistoryPos() != position) {
+            if (model->History().HistoryPos() != position) {
                 QCOMPARE(Text("Label16"), QStringLiteral("="));
                 const SAVEC& entry =
-                    model->history.History()[static_cast<std::size_t>(model->history.HistoryPos())];
+                    model->History()
+                        .History()[static_cast<std::size_t>(model->History().HistoryPos())];
                 QCOMPARE(input->text().toStdString(), entry.InputText);
                 QCOMPARE(Edit("EditA")->text().toStdString(), entry.AAText);
             } else {
@@ -245,14 +246,14 @@ class SoakTest : public WindowFixture {
             Find<QSpinBox>("SpinEdit1")->setValue(digits);
             QCOMPARE(Edit("Edit2")->text(),
                      changes && markerBefore == QStringLiteral("=")
-                         ? QString::fromStdString(FormatGeneral(model->ResultValue, digits))
+                         ? QString::fromStdString(FormatGeneral(model->ResultValue(), digits))
                          : shown);
             break;
         }
         case 10: { // Use Units
             QTest::mouseClick(Find<QCheckBox>("CheckBox1"), Qt::LeftButton);
             QCOMPARE(form3->isVisible(), Find<QCheckBox>("CheckBox1")->isChecked());
-            QCOMPARE(model->settings.UseUnits, Find<QCheckBox>("CheckBox1")->isChecked());
+            QCOMPARE(model->Shown().useUnits, Find<QCheckBox>("CheckBox1")->isChecked());
             break;
         }
         case 11: // the angle units
@@ -278,7 +279,7 @@ class SoakTest : public WindowFixture {
     void randomWalkKeepsEveryRule() {
         const unsigned seed = qEnvironmentVariableIsSet("TARVIK_SOAK_SEED")
                                   ? qEnvironmentVariable("TARVIK_SOAK_SEED").toUInt()
-                                  : static_cast<unsigned>(std::random_device{}());
+                                  : std::random_device{}();
         const int actions = qEnvironmentVariableIsSet("TARVIK_SOAK_ACTIONS")
                                 ? qEnvironmentVariableIntValue("TARVIK_SOAK_ACTIONS")
                                 : 20000;
@@ -304,7 +305,7 @@ class SoakTest : public WindowFixture {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         qInfo("soak: %d actions in %.1f s, %lld messages answered", actions, seconds,
-              static_cast<long long>(messages.size()));
+              messages.size());
     }
 };
 

@@ -45,12 +45,12 @@ bool UnitsAreFinite(const UnitVector& units) {
 } // namespace
 
 Extended Engine::OperandValue(const Operand& operand) const {
-    return operand.kind == OperandKind::Reference ? ResultTable[operand.referenceIndex].value
+    return operand.kind == OperandKind::Reference ? resultTable_[operand.referenceIndex].value
                                                   : operand.value;
 }
 
 const UnitVector& Engine::OperandUnits(const Operand& operand) const {
-    return operand.kind == OperandKind::Reference ? ResultTable[operand.referenceIndex].units
+    return operand.kind == OperandKind::Reference ? resultTable_[operand.referenceIndex].units
                                                   : operand.units;
 }
 
@@ -69,10 +69,10 @@ bool Engine::RunOperation(const Operation& operation) {
     if (!std::isfinite(result.value) || !UnitsAreFinite(result.units)) {
         return Fail("Overflow");
     }
-    if (ResultTable.size() <= operation.resultIndex) {
-        ResultTable.resize(operation.resultIndex + 1U);
+    if (resultTable_.size() <= operation.resultIndex) {
+        resultTable_.resize(operation.resultIndex + 1U);
     }
-    ResultTable[operation.resultIndex] = result;
+    resultTable_[operation.resultIndex] = result;
     return true;
 }
 
@@ -89,8 +89,7 @@ bool Engine::RunArithmetic(const Operation& operation, ResultEntry& result) {
     switch (operation.opcode) {
     case OpCode::Power: {
         if (x < 0) {
-            constexpr Extended limit = 9223372036854775808.0L; // 2^63
-            if (!(y >= -limit && y < limit)) {
+            if (!InInt64Range(y)) {
                 return false;
             }
             const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(y)));
