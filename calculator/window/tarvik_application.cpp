@@ -1,6 +1,5 @@
 #include "tarvik_application.h"
 
-#include "message_box.h"
 #include "pixel_design.h"
 
 #include <QFont>
@@ -8,8 +7,8 @@
 
 namespace tarvik {
 
-TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Tarvik25"));
+TarvikApplication::TarvikApplication(int& argc, char** argv)
+    : GuardedApplication(argc, argv, QStringLiteral("Tarvik25"), QMessageBox::NoIcon) {
     setWindowIcon(QIcon(QStringLiteral(":/tarvik/icon.png")));
     // The calculator window's close ends the program, whatever else is still shown.
     setQuitOnLastWindowClosed(false);
@@ -19,19 +18,6 @@ TarvikApplication::TarvikApplication(int& argc, char** argv) : QApplication(argc
     QFont font(DesignFontFamily());
     font.setPixelSize(11);
     setFont(font);
-}
-
-bool TarvikApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ReportUnhandled(error);
-        return true;
-    }
-}
-
-void TarvikApplication::ReportUnhandled(const std::exception& error) {
-    ShowMessage(QString::fromLatin1(error.what()));
 }
 
 } // namespace tarvik

@@ -77,12 +77,11 @@ std::filesystem::file_time_type ToDosResolution(std::filesystem::file_time_type 
     return file_clock::from_sys(system_clock::from_time_t(std::mktime(&local)));
 }
 
-CopyResult CopyFileBlockwise(const std::filesystem::path& source,
-                             const std::filesystem::path& target, bool deleteSource,
-                             const ShowText& show, const CopyAttributes& attributes) {
+StepOutcome CopyFileBlockwise(const std::filesystem::path& source,
+                              const std::filesystem::path& target, bool deleteSource,
+                              const CopyAttributes& attributes) {
     const auto fail = [&] {
-        show("ERROR in " + PathText(source) + "copy to " + PathText(target));
-        return CopyResult::Failed;
+        return StepOutcome::Failed("ERROR in " + PathText(source) + "copy to " + PathText(target));
     };
 
     File in = Open(source, "r+b");
@@ -125,47 +124,32 @@ CopyResult CopyFileBlockwise(const std::filesystem::path& source,
     if (deleteSource) {
         std::filesystem::remove(source, error);
         if (error) {
-            show("The program was copied to " + PathText(target) + ", but " + PathText(source) +
-                 " could not be deleted: " + error.message() + ".");
-            return CopyResult::SourceKept;
+            return {StepResult::PartlyDone, "The program was copied to " + PathText(target) +
+                                                ", but " + PathText(source) +
+                                                " could not be deleted: " + error.message() + "."};
         }
     }
-    return CopyResult::Copied;
+    return {};
 }
 
-CopyResult MoveProgramIntoPgm(const std::filesystem::path& mainFolder, const ShowText& show) {
+StepOutcome MoveProgramIntoPgm(const std::filesystem::path& mainFolder) {
     MakeFolder(ProgramFolderPath(mainFolder));
     return CopyFileBlockwise(ProgramInMainFolderPath(mainFolder),
-                             ProgramFolderPath(mainFolder) / ProgramFileName, true, show);
+                             ProgramFolderPath(mainFolder) / ProgramFileName, true);
 }
 
-std::optional<std::string> ReadReadMe(const std::filesystem::path& mainFolder) {
+TextOutcome ReadReadMe(const std::filesystem::path& mainFolder) {
     const auto path = mainFolder / ReadMeFileName;
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path, error)) {
-        return std::nullopt;
+        return {StepOutcome::Failed("Cannot open file \"" + PathText(path) + "\"."), {}};
     }
-    return std::string{std::istreambuf_iterator<char>(file), {}};
+    return {{}, std::string{std::istreambuf_iterator<char>(file), {}}};
 }
 
 bool ProgramIsInMainFolder(const std::filesystem::path& mainFolder) {
     return static_cast<bool>(Open(ProgramInMainFolderPath(mainFolder), "r+b"));
-}
-
-} // namespace tarvik::setup
-
-namespace tarvik::setup {
-
-SetupSession BeginSetup(const std::filesystem::path& setupProgram, const ShowText& show) {
-    SetupSession session{setupProgram.parent_path(), false};
-    show("Setting up in " + PathText(session.MainFolder));
-    std::error_code error;
-    std::filesystem::current_path(session.MainFolder, error);
-    if (!error) {
-        session.ProgramInMainFolder = ProgramIsInMainFolder(session.MainFolder);
-    }
-    return session;
 }
 
 } // namespace tarvik::setup

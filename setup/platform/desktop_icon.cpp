@@ -8,51 +8,59 @@ namespace tarvik::setup {
 
 namespace {
 
-std::string SaveShortcutIn(const std::filesystem::path& folder,
+StepOutcome SaveShortcutIn(const std::filesystem::path& folder,
                            const std::filesystem::path& mainFolder) {
     return CreateShellLink(folder / ShortcutFileName, ShortcutDescription,
                            ShortcutTarget(mainFolder), "", mainFolder, mainFolder / IconFileName,
                            0);
 }
 
-std::string SaveDesktopShortcut(const std::filesystem::path& mainFolder) {
+StepOutcome SaveDesktopShortcut(const std::filesystem::path& mainFolder) {
     const auto desktop = DesktopFolderPath();
     std::error_code error;
     if (!desktop) {
-        return "the system names no desktop folder";
+        return StepOutcome::Failed("the system names no desktop folder");
     }
     if (!std::filesystem::is_directory(*desktop, error)) {
-        return "the desktop folder " + PathText(*desktop) + " does not exist";
+        return StepOutcome::Failed("the desktop folder " + PathText(*desktop) + " does not exist");
     }
     return SaveShortcutIn(*desktop, mainFolder);
 }
 
-std::string SaveMenuEntry(const std::filesystem::path& applications,
+StepOutcome SaveMenuEntry(const std::filesystem::path& applications,
                           const std::filesystem::path& mainFolder) {
     std::error_code error;
     std::filesystem::create_directories(applications, error);
     if (error) {
-        return "cannot create the folder " + PathText(applications) + ": " + error.message();
+        return StepOutcome::Failed("cannot create the folder " + PathText(applications) + ": " +
+                                   error.message());
     }
     return SaveShortcutIn(applications, mainFolder);
 }
 
 } // namespace
 
-std::string CreateDesktopIcon(const std::filesystem::path& mainFolder) {
-    const std::string iconFailure = SaveDesktopShortcut(mainFolder);
-    std::string report =
-        iconFailure.empty() ? "Icon created" : "The icon was not created: " + iconFailure + ".";
-    if (const auto applications = ApplicationsFolderPath()) {
-        const std::string menuFailure = SaveMenuEntry(*applications, mainFolder);
-        if (!menuFailure.empty()) {
-            report += (iconFailure.empty() ? ". " : " ") +
-                      ("The menu entry was not created: " + menuFailure + ".");
-        } else if (!iconFailure.empty()) {
-            report += " The menu entry was created.";
-        }
+StepOutcome CreateDesktopIcon(const std::filesystem::path& mainFolder) {
+    const StepOutcome icon = SaveDesktopShortcut(mainFolder);
+    StepOutcome outcome{icon.result, icon.Done()
+                                         ? "Icon created"
+                                         : "The icon was not created: " + icon.message + "."};
+    const auto applications = ApplicationsFolderPath();
+    if (!applications) {
+        return outcome;
     }
-    return report;
+    const StepOutcome menu = SaveMenuEntry(*applications, mainFolder);
+    if (!menu.Done()) {
+        outcome.message +=
+            (icon.Done() ? ". " : " ") + ("The menu entry was not created: " + menu.message + ".");
+    } else if (!icon.Done()) {
+        outcome.message += " The menu entry was created.";
+    }
+    // Either of the two is a shortcut the user can start the calculator from.
+    outcome.result = icon.Done() && menu.Done()   ? StepResult::Done
+                     : icon.Done() || menu.Done() ? StepResult::PartlyDone
+                                                  : StepResult::Failed;
+    return outcome;
 }
 
 } // namespace tarvik::setup

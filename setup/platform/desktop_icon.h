@@ -1,14 +1,15 @@
 #pragma once
 
+#include "step_outcome.h"
+
 #include <filesystem>
-#include <string>
 
 namespace tarvik::setup {
 
 // Puts the shortcut to the installed calculator on the desktop, and where the desktop has an
-// applications menu the same entry there, and returns what to tell the user: "Icon created" when
-// all went well, otherwise which was not created and why. No desktop folder is ever created; the
-// menu's folder is, as freedesktop systems expect.
-std::string CreateDesktopIcon(const std::filesystem::path& mainFolder);
+// applications menu the same entry there. The message says "Icon created" when all went well,
+// otherwise which was not created and why. No desktop folder is ever created; the menu's folder
+// is, as freedesktop systems expect.
+StepOutcome CreateDesktopIcon(const std::filesystem::path& mainFolder);
 
 } // namespace tarvik::setup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "step_outcome.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +20,8 @@ std::optional<std::filesystem::path> DesktopFolderPath();
 std::optional<std::filesystem::path> ApplicationsFolderPath();
 
 // Saves a shortcut to target as linkFile: a shell link on Windows, a desktop entry elsewhere.
-// Returns an empty text on success, otherwise why it was not saved.
-std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
+// A failure's message says why it was not saved, to be put into a sentence.
+StepOutcome CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
                             const std::filesystem::path& target, const std::string& arguments,
                             const std::filesystem::path& workingFolder,
                             const std::filesystem::path& iconFile, int iconIndex);

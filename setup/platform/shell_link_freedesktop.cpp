@@ -30,7 +30,7 @@ std::optional<std::filesystem::path> ApplicationsFolderPath() {
     return StandardFolder(QStandardPaths::ApplicationsLocation);
 }
 
-std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
+StepOutcome CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
                             const std::filesystem::path& target, const std::string& arguments,
                             const std::filesystem::path& workingFolder,
                             const std::filesystem::path& iconFile, int /*iconIndex*/) {
@@ -38,8 +38,8 @@ std::string CreateShellLink(const std::filesystem::path& linkFile, const std::st
         DesktopEntryText({linkFile.stem().string(), description, target.string(), arguments,
                           workingFolder.string(), iconFile.string()});
     if (!IsUtf8(text)) {
-        return "the folder name " + PathText(workingFolder) +
-               " is not UTF-8 text, which a desktop entry cannot hold";
+        return StepOutcome::Failed("the folder name " + PathText(workingFolder) +
+                                   " is not UTF-8 text, which a desktop entry cannot hold");
     }
     // Launchers start only an entry that its owner may execute.
     const auto launchable =
@@ -55,7 +55,8 @@ std::string CreateShellLink(const std::filesystem::path& linkFile, const std::st
             return {};
         }
     }
-    return "cannot write " + PathText(linkFile) + ": " + (error ? error : file.Error()).message();
+    return StepOutcome::Failed("cannot write " + PathText(linkFile) + ": " +
+                               (error ? error : file.Error()).message());
 }
 
 } // namespace tarvik::setup

@@ -46,7 +46,7 @@ std::optional<std::filesystem::path> ApplicationsFolderPath() {
     return std::nullopt;
 }
 
-std::string CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
+StepOutcome CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,
                             const std::filesystem::path& target, const std::string& arguments,
                             const std::filesystem::path& workingFolder,
                             const std::filesystem::path& iconFile, int iconIndex) {
@@ -54,7 +54,7 @@ std::string CreateShellLink(const std::filesystem::path& linkFile, const std::st
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr,
                                 CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
                                 reinterpret_cast<void**>(&object)))) {
-        return "the shell link object could not be created";
+        return StepOutcome::Failed("the shell link object could not be created");
     }
     IShellLinkW* link = nullptr;
     IPersistFile* file = nullptr;
@@ -82,7 +82,7 @@ std::string CreateShellLink(const std::filesystem::path& linkFile, const std::st
         link->Release();
     }
     object->Release();
-    return failure;
+    return failure.empty() ? StepOutcome{} : StepOutcome::Failed(failure);
 }
 
 } // namespace tarvik::setup

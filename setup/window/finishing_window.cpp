@@ -1,17 +1,14 @@
 #include "finishing_window.h"
 
-#include "desktop_icon.h"
 #include "desktop_shortcut.h"
-#include "install_layout.h"
-#include "installer.h"
-#include "replacement_file.h"
+#include "installation.h"
 #include "setup_messages.h"
 #include "ui_finishing_window.h"
 
 namespace tarvik::setup {
 
-TForm1::TForm1(std::filesystem::path mainFolder, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm1>()), mainFolder_(std::move(mainFolder)) {
+TForm1::TForm1(const Installation& installation, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm1>()), installation_(installation) {
     ui->setupUi(this);
     move(200, 108); // a form description places only the controls, not the window
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -33,16 +30,16 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    const auto text = ReadReadMe(mainFolder_);
-    if (!text) {
-        Tell("Cannot open file \"" + PathText(mainFolder_ / ReadMeFileName) + "\".");
+    const TextOutcome readMe = installation_.ReadMe();
+    if (!readMe.step.Done()) {
+        Tell(readMe.step.message);
         return;
     }
-    ui->Memo1->setPlainText(QString::fromUtf8(text->c_str()));
+    ui->Memo1->setPlainText(QString::fromUtf8(readMe.text.c_str()));
 }
 
 void TForm1::Button1Click() {
-    Tell(CreateDesktopIcon(mainFolder_));
+    Tell(installation_.CreateIcon().message);
     accept();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include <filesystem>
 #include <memory>
 
 namespace Ui {
@@ -11,12 +10,14 @@ class TForm1;
 
 namespace tarvik::setup {
 
+class Installation;
+
 // The finishing window: the read-me text and "Create Icon"; shown modally after the move.
 class TForm1 : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TForm1(std::filesystem::path mainFolder, QWidget* parent = nullptr);
+    explicit TForm1(const Installation& installation, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void Button1Click();
@@ -32,7 +33,7 @@ class TForm1 : public QDialog {
     void FormClose();
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::filesystem::path mainFolder_;
+    const Installation& installation_;
 };
 
 } // namespace tarvik::setup

@@ -1,19 +1,24 @@
+#include "desktop_icon.h"
 #include "finishing_window.h"
-#include "installer.h"
+#include "guarded_application.h"
+#include "installation.h"
 #include "running_program.h"
 #include "setup_messages.h"
 #include "welcome_window.h"
 
 int main(int argc, char** argv) {
-    tarvik::setup::SetupApplication application(argc, argv);
+    tarvik::GuardedApplication application(argc, argv, QStringLiteral("setup"),
+                                           QMessageBox::Information);
 
-    const auto session = tarvik::setup::BeginSetup(
-        tarvik::setup::RunningProgramPath(argc > 0 ? argv[0] : nullptr), tarvik::setup::Tell);
-    tarvik::setup::TForm1 form1(session.MainFolder);
-    tarvik::setup::TForm0 form0(session, form1);
+    const tarvik::setup::Installation installation(
+        tarvik::setup::RunningProgramPath(argc > 0 ? argv[0] : nullptr).parent_path(),
+        tarvik::setup::CreateDesktopIcon);
+    tarvik::setup::Tell(installation.SettingUpMessage());
+    tarvik::setup::TForm1 form1(installation);
+    tarvik::setup::TForm0 form0(installation, form1);
 
     form0.show();
     form0.raise();
     form0.activateWindow();
-    return tarvik::setup::SetupApplication::exec();
+    return tarvik::GuardedApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "welcome_window.h"
 
 #include "finishing_window.h"
+#include "installation.h"
 #include "setup_messages.h"
 #include "ui_welcome_window.h"
 
@@ -8,8 +9,8 @@
 
 namespace tarvik::setup {
 
-TForm0::TForm0(SetupSession session, TForm1& form1, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm0>()), session_(std::move(session)),
+TForm0::TForm0(const Installation& installation, TForm1& form1, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm0>()), installation_(installation),
       form1_(form1) {
     ui->setupUi(this);
     move(200, 108); // a form description places only the controls, not the window
@@ -27,22 +28,25 @@ bool TForm0::event(QEvent* event) {
 }
 
 void TForm0::FormActivate() {
-    ui->Label3->setText(session_.ProgramInMainFolder
+    ui->Label3->setText(installation_.ProgramInMainFolder()
                             ? QStringLiteral("You have already chosen a main directory for "
                                              "Tarvik when it was uncompressed")
                             : QStringLiteral("Reinstall --- files are already in place."));
 }
 
 void TForm0::Button1Click() {
-    if (session_.ProgramInMainFolder) {
-        switch (MoveProgramIntoPgm(session_.MainFolder, Tell)) {
-        case CopyResult::Failed:
+    if (installation_.ProgramInMainFolder()) {
+        const StepOutcome moved = installation_.MoveProgramIntoPgm();
+        switch (moved.result) {
+        case StepResult::Failed:
+            Tell(moved.message);
             Tell("File missing or other problem");
             close();
             return;
-        case CopyResult::SourceKept: // said why; the user may mend it and try again
+        case StepResult::PartlyDone: // the user may mend it and try again
+            Tell(moved.message);
             return;
-        case CopyResult::Copied:
+        case StepResult::Done:
             break;
         }
         form1_.exec();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "installer.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +10,7 @@ class TForm0;
 
 namespace tarvik::setup {
 
+class Installation;
 class TForm1;
 
 // The welcome window, the setup program's main window.
@@ -19,7 +18,7 @@ class TForm0 : public QWidget {
     Q_OBJECT
 
   public:
-    TForm0(SetupSession session, TForm1& form1, QWidget* parent = nullptr);
+    TForm0(const Installation& installation, TForm1& form1, QWidget* parent = nullptr);
     ~TForm0() override;
 
     void Button1Click();
@@ -32,7 +31,7 @@ class TForm0 : public QWidget {
     void FormActivate();
 
     std::unique_ptr<Ui::TForm0> ui;
-    SetupSession session_;
+    const Installation& installation_;
     TForm1& form1_;
 };
 

@@ -86,7 +86,9 @@ TEST_F(DesktopEntry, StartsExactlyTheTargetFromAnAwkwardFolder) {
         const fs::path main = folder / name;
         const fs::path link = folder / "Tarvik25.desktop";
         const fs::path target = main / "PGM" / "Tarvik25";
-        ASSERT_EQ(CreateShellLink(link, "Tarvik", target, "", main, main / "Tarvik25.ICO", 0), "");
+        ASSERT_EQ(
+            CreateShellLink(link, "Tarvik", target, "", main, main / "Tarvik25.ICO", 0).message,
+            "");
 
         const auto entry = ReadEntry(link);
         auto arguments = ExecArguments(entry.at("Exec"));
@@ -136,18 +138,20 @@ TEST(Utf8, OnlyWellFormedTextPasses) {
 
 TEST_F(DesktopEntry, RefusesAFolderNameThatIsNoUtf8) {
     const fs::path main = folder / "caf\xe9";
-    const std::string failure =
+    const StepOutcome saved =
         CreateShellLink(folder / "Tarvik25.desktop", "Tarvik", main / "PGM" / "Tarvik25", "", main,
                         main / "Tarvik25.ICO", 0);
-    EXPECT_EQ(failure, "the folder name " + main.string() +
-                           " is not UTF-8 text, which a desktop entry cannot hold");
+    EXPECT_EQ(saved.result, StepResult::Failed);
+    EXPECT_EQ(saved.message, "the folder name " + main.string() +
+                                 " is not UTF-8 text, which a desktop entry cannot hold");
     EXPECT_FALSE(fs::exists(folder / "Tarvik25.desktop"));
 }
 
 TEST_F(DesktopEntry, ReportsAFolderItCannotWriteTo) {
-    const std::string failure = CreateShellLink(folder / "missing" / "Tarvik25.desktop", "Tarvik",
-                                                "/x", "", "/", "/i.ICO", 0);
-    EXPECT_NE(failure, "");
+    const StepOutcome saved = CreateShellLink(folder / "missing" / "Tarvik25.desktop", "Tarvik",
+                                              "/x", "", "/", "/i.ICO", 0);
+    EXPECT_EQ(saved.result, StepResult::Failed);
+    EXPECT_NE(saved.message, "");
 }
 
 } // namespace

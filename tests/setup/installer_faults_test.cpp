@@ -78,7 +78,7 @@ struct FaultCase {
     // Lays out the fault; returns what must stay alive while the copy runs.
     std::function<std::shared_ptr<void>(const Layout&)> arrange;
     CopyAttributes attributes;
-    CopyResult result;
+    StepResult result;
     bool sourceStays;
     Target target;
     std::set<std::string> inPgm;
@@ -113,7 +113,7 @@ std::vector<FaultCase> Cases() {
              return std::shared_ptr<void>();
          },
          {},
-         CopyResult::Failed,
+         StepResult::Failed,
          true,
          Target::Program,
          {ProgramFileName},
@@ -123,7 +123,7 @@ std::vector<FaultCase> Cases() {
          600000,
          OldTarget,
          {},
-         CopyResult::Failed,
+         StepResult::Failed,
          true,
          Target::Old,
          {ProgramFileName},
@@ -136,7 +136,7 @@ std::vector<FaultCase> Cases() {
              return std::shared_ptr<void>();
          },
          {},
-         CopyResult::Failed,
+         StepResult::Failed,
          true,
          Target::Absent,
          {},
@@ -146,7 +146,7 @@ std::vector<FaultCase> Cases() {
          5000,
          OldTarget,
          CopyAttributes{.setLastWriteTime = Refused<fs::file_time_type>},
-         CopyResult::Failed,
+         StepResult::Failed,
          true,
          Target::Old,
          {ProgramFileName},
@@ -156,7 +156,7 @@ std::vector<FaultCase> Cases() {
          5000,
          OldTarget,
          CopyAttributes{.setPermissions = Refused<fs::perms>},
-         CopyResult::Failed,
+         StepResult::Failed,
          true,
          Target::Old,
          {ProgramFileName},
@@ -169,7 +169,7 @@ std::vector<FaultCase> Cases() {
              return std::shared_ptr<void>(std::make_shared<UndeletableFile>(layout.source));
          },
          {},
-         CopyResult::SourceKept,
+         StepResult::PartlyDone,
          true,
          Target::Program,
          {ProgramFileName},
@@ -185,7 +185,7 @@ std::vector<FaultCase> Cases() {
                          return std::shared_ptr<void>();
                      },
                      {},
-                     CopyResult::Failed,
+                     StepResult::Failed,
                      true,
                      Target::Program,
                      {ProgramFileName},
@@ -198,7 +198,7 @@ std::vector<FaultCase> Cases() {
                          return std::shared_ptr<void>();
                      },
                      {},
-                     CopyResult::Failed,
+                     StepResult::Failed,
                      true,
                      Target::Program,
                      {ProgramFolderName, ProgramFileName},
@@ -215,7 +215,7 @@ std::vector<FaultCase> Cases() {
                          return std::shared_ptr<void>();
                      },
                      {},
-                     CopyResult::Copied,
+                     StepResult::Done,
                      false,
                      Target::Program,
                      {ProgramFileName},
@@ -249,16 +249,13 @@ TEST_P(Faults, NoProgramIsLostAndTheUserIsToldTheTruth) {
                         ProgramFolderPath(root) / ProgramFileName};
     const std::string program = RandomBytes(c.programSize);
     Write(layout.source, program);
-    std::vector<std::string> messages;
-    CopyResult result = CopyResult::Copied;
+    StepOutcome outcome;
     {
         const auto hold = c.arrange(layout);
-        result = CopyFileBlockwise(
-            layout.source, layout.target, true,
-            [&](const std::string& text) { messages.push_back(text); }, c.attributes);
+        outcome = CopyFileBlockwise(layout.source, layout.target, true, c.attributes);
     }
 
-    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(outcome.result, c.result);
     if (c.sourceStays) {
         EXPECT_EQ(Read(layout.source), program) << "the source is intact";
     } else {
@@ -277,10 +274,9 @@ TEST_P(Faults, NoProgramIsLostAndTheUserIsToldTheTruth) {
     }
     EXPECT_EQ(Entries(ProgramFolderPath(root)), c.inPgm) << "no fragment is left";
     if (c.messageStart.empty()) {
-        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(outcome.message, "");
     } else {
-        ASSERT_EQ(messages.size(), 1U);
-        EXPECT_TRUE(messages[0].starts_with(c.messageStart)) << messages[0];
+        EXPECT_TRUE(outcome.message.starts_with(c.messageStart)) << outcome.message;
     }
     if (fs::exists(root / "elsewhere")) {
         EXPECT_EQ(Read(root / "elsewhere"), "somebody's data") << "nothing outside PGM is written";
@@ -298,20 +294,19 @@ TEST(FaultsMessages, TheSourceThatCannotBeDeletedIsNamedWithTheReason) {
     fs::remove_all(main);
     fs::create_directories(main / ProgramFolderName);
     Write(ProgramInMainFolderPath(main), "program");
-    std::vector<std::string> messages;
+    StepOutcome moved;
     {
         UndeletableFile hold(ProgramInMainFolderPath(main));
-        EXPECT_EQ(MoveProgramIntoPgm(main, [&](const std::string& t) { messages.push_back(t); }),
-                  CopyResult::SourceKept);
+        moved = MoveProgramIntoPgm(main);
     }
     fs::remove_all(main);
-    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(moved.result, StepResult::PartlyDone);
     const std::string expected =
         "The program was copied to " + PathText(ProgramFolderPath(main) / ProgramFileName) +
         ", but " + PathText(ProgramInMainFolderPath(main)) + " could not be deleted: ";
-    EXPECT_TRUE(messages[0].starts_with(expected)) << messages[0];
-    EXPECT_TRUE(messages[0].ends_with(".")) << messages[0];
-    EXPECT_GT(messages[0].size(), expected.size() + 1) << "the reason is given";
+    EXPECT_TRUE(moved.message.starts_with(expected)) << moved.message;
+    EXPECT_TRUE(moved.message.ends_with(".")) << moved.message;
+    EXPECT_GT(moved.message.size(), expected.size() + 1) << "the reason is given";
 }
 
 #ifdef TARVIK_DESKTOP_ENTRY
@@ -335,11 +330,13 @@ TEST(FaultsDesktop, AFullDesktopKeepsTheEarlierShortcut) {
     fs::create_directories(desktop);
     Write(desktop / "Tarvik25.desktop", "the earlier entry");
     Fill(disk);
-    const std::string failure = CreateShellLink(desktop / "Tarvik25.desktop", "Tarvik",
-                                                "/opt/PGM/Tarvik25", "", "/opt", "/opt/T.ICO", 0);
+    const StepOutcome saved = CreateShellLink(desktop / "Tarvik25.desktop", "Tarvik",
+                                              "/opt/PGM/Tarvik25", "", "/opt", "/opt/T.ICO", 0);
     fs::remove(disk / "filler");
-    EXPECT_TRUE(failure.starts_with("cannot write " + (desktop / "Tarvik25.desktop").string()))
-        << failure;
+    EXPECT_EQ(saved.result, StepResult::Failed);
+    EXPECT_TRUE(
+        saved.message.starts_with("cannot write " + (desktop / "Tarvik25.desktop").string()))
+        << saved.message;
     EXPECT_EQ(Read(desktop / "Tarvik25.desktop"), "the earlier entry");
     EXPECT_EQ(Entries(desktop), std::set<std::string>{"Tarvik25.desktop"});
     fs::remove_all(desktop);

@@ -1,5 +1,6 @@
 // The installer core on real files in a temporary folder.
 #include "install_layout.h"
+#include "installation.h"
 #include "installer.h"
 #include "replacement_file.h"
 
@@ -21,11 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+StepOutcome NoIcon(const std::filesystem::path& /*mainFolder*/) {
+    return StepOutcome::Failed("no icon in this test");
+}
+
 class Installer : public ::testing::Test {
   protected:
     fs::path main;
-    std::vector<std::string> messages;
-    ShowText show = [this](const std::string& text) { messages.push_back(text); };
 
     void SetUp() override {
         main = fs::temp_directory_path() /
@@ -60,19 +63,20 @@ TEST_F(Installer, MovesTheProgramIntoPgmForEveryBlockBoundary) {
     for (const std::size_t size : {0U, 1U, 2047U, 2048U, 2049U, 4096U, 300000U}) {
         const std::string bytes = WriteProgram(size);
         ASSERT_TRUE(ProgramIsInMainFolder(main));
-        EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied) << size;
+        const StepOutcome moved = MoveProgramIntoPgm(main);
+        EXPECT_EQ(moved.result, StepResult::Done) << size;
+        EXPECT_EQ(moved.message, "") << size;
         EXPECT_FALSE(fs::exists(ProgramInMainFolderPath(main))) << size;
         EXPECT_EQ(Read(Installed()), bytes) << size << " bytes copied exactly";
         EXPECT_FALSE(ProgramIsInMainFolder(main));
     }
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Installer, KeepsTheLastWriteTimeAtTwoSecondResolution) {
     WriteProgram(5000);
     const auto written = fs::file_time_type::clock::now() - std::chrono::hours(30);
     fs::last_write_time(ProgramInMainFolderPath(main), written);
-    ASSERT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied);
+    ASSERT_EQ(MoveProgramIntoPgm(main).result, StepResult::Done);
     const auto copied = fs::last_write_time(Installed());
     EXPECT_LE(copied, written);
     EXPECT_GT(copied, written - std::chrono::seconds(2));
@@ -84,7 +88,7 @@ TEST_F(Installer, KeepsTheLastWriteTimeAtTwoSecondResolution) {
 TEST_F(Installer, TheMovedProgramStaysExecutable) {
     WriteProgram(100);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_exec, fs::perm_options::add);
-    ASSERT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied);
+    ASSERT_EQ(MoveProgramIntoPgm(main).result, StepResult::Done);
     EXPECT_NE(fs::status(Installed()).permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
@@ -92,7 +96,7 @@ TEST_F(Installer, ReplacesAnEarlierInstallationInAnExistingPgm) {
     fs::create_directory(ProgramFolderPath(main));
     std::ofstream(Installed()) << "an older version, longer than the new one";
     const std::string bytes = WriteProgram(10);
-    EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Copied);
+    EXPECT_EQ(MoveProgramIntoPgm(main).result, StepResult::Done);
     EXPECT_EQ(Read(Installed()), bytes);
 }
 
@@ -112,19 +116,19 @@ TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
     ASSERT_EQ(std::system(run.c_str()), 0);
     EXPECT_FALSE(ProgramIsInMainFolder(main));
 #endif
-    EXPECT_EQ(MoveProgramIntoPgm(main / "nowhere", show), CopyResult::Failed);
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0], "ERROR in " + PathText(main / "nowhere" / ProgramFileName) + "copy to " +
-                               PathText(main / "nowhere" / "PGM" / ProgramFileName));
+    const StepOutcome moved = MoveProgramIntoPgm(main / "nowhere");
+    EXPECT_EQ(moved.result, StepResult::Failed);
+    EXPECT_EQ(moved.message, "ERROR in " + PathText(main / "nowhere" / ProgramFileName) +
+                                 "copy to " + PathText(main / "nowhere" / "PGM" / ProgramFileName));
 }
 
 TEST_F(Installer, ATargetThatCannotBeCreatedKeepsTheSource) {
     const std::string bytes = WriteProgram(3000);
     fs::create_directories(Installed()); // a folder where the file should go
-    EXPECT_EQ(MoveProgramIntoPgm(main, show), CopyResult::Failed);
+    const StepOutcome moved = MoveProgramIntoPgm(main);
+    EXPECT_EQ(moved.result, StepResult::Failed);
     EXPECT_EQ(Read(ProgramInMainFolderPath(main)), bytes);
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_TRUE(messages[0].starts_with("ERROR in ")) << messages[0];
+    EXPECT_TRUE(moved.message.starts_with("ERROR in ")) << moved.message;
 }
 
 TEST_F(Installer, HandlesMainFoldersOfAnyName) {
@@ -135,12 +139,11 @@ TEST_F(Installer, HandlesMainFoldersOfAnyName) {
 #endif
     fs::create_directories(latin1);
     std::ofstream(ProgramInMainFolderPath(latin1)) << "program";
-    const fs::path previous = fs::current_path();
-    EXPECT_EQ(BeginSetup(latin1 / "setup", show).MainFolder, latin1);
-    fs::current_path(previous);
-    EXPECT_EQ(MoveProgramIntoPgm(latin1, show), CopyResult::Copied);
+    const Installation installation(latin1, NoIcon);
+    EXPECT_EQ(installation.MainFolder(), latin1);
+    EXPECT_EQ(installation.MoveProgramIntoPgm().result, StepResult::Done);
     EXPECT_EQ(Read(ProgramFolderPath(latin1) / ProgramFileName), "program");
-    EXPECT_EQ(messages, std::vector<std::string>{"Setting up in " + PathText(latin1)});
+    EXPECT_EQ(installation.SettingUpMessage(), "Setting up in " + PathText(latin1));
 }
 
 TEST_F(Installer, HandlesMainFoldersOfAnyLength) {
@@ -151,30 +154,44 @@ TEST_F(Installer, HandlesMainFoldersOfAnyLength) {
     fs::create_directories(deep);
     std::ofstream(ProgramInMainFolderPath(deep)) << "program";
     EXPECT_GT(deep.string().size(), 500U);
-    EXPECT_EQ(MoveProgramIntoPgm(deep, show), CopyResult::Copied);
+    EXPECT_EQ(MoveProgramIntoPgm(deep).result, StepResult::Done);
     EXPECT_EQ(Read(ProgramFolderPath(deep) / ProgramFileName), "program");
 }
 
+// Start-up tests once whether the calculator is still to be installed, and leaves the process's
+// current folder alone.
 TEST_F(Installer, BeginsInTheFolderOfTheSetupProgram) {
     WriteProgram(1);
-    const fs::path previous = fs::current_path();
-    const SetupSession session = BeginSetup(main / "setup", show);
-    const fs::path current = fs::current_path();
-    fs::current_path(previous);
-    EXPECT_EQ(session.MainFolder, main);
-    EXPECT_TRUE(session.ProgramInMainFolder);
-    EXPECT_EQ(current, main);
-    EXPECT_EQ(messages, std::vector<std::string>{"Setting up in " + main.string()});
+    const fs::path before = fs::current_path();
+    const Installation installation(main, NoIcon);
+    EXPECT_EQ(installation.MainFolder(), main);
+    EXPECT_TRUE(installation.ProgramInMainFolder());
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_EQ(installation.SettingUpMessage(), "Setting up in " + main.string());
 
-    EXPECT_FALSE(BeginSetup(main / "missing" / "setup", show).ProgramInMainFolder);
+    EXPECT_FALSE(Installation(main / "missing", NoIcon).ProgramInMainFolder());
 }
 
 TEST_F(Installer, ReadsTheReadMeOfTheMainFolder) {
-    EXPECT_FALSE(ReadReadMe(main).has_value());
+    const TextOutcome missing = ReadReadMe(main);
+    EXPECT_EQ(missing.step.result, StepResult::Failed);
+    EXPECT_EQ(missing.step.message,
+              "Cannot open file \"" + PathText(main / ReadMeFileName) + "\".");
     std::ofstream(main / ReadMeFileName, std::ios::binary) << "Tarvik\r\nunits\n";
-    EXPECT_EQ(ReadReadMe(main), "Tarvik\r\nunits\n");
+    EXPECT_EQ(ReadReadMe(main).text, "Tarvik\r\nunits\n");
     std::ofstream(main / ReadMeFileName, std::ios::trunc);
-    EXPECT_EQ(ReadReadMe(main), "") << "an empty read-me is read, not missing";
+    const TextOutcome empty = ReadReadMe(main);
+    EXPECT_TRUE(empty.step.Done()) << "an empty read-me is read, not missing";
+    EXPECT_EQ(empty.text, "");
+}
+
+TEST_F(Installer, MakesTheIconThroughThePlatformsStep) {
+    const Installation installation(main, [](const fs::path& folder) {
+        return StepOutcome{StepResult::PartlyDone, "icon for " + folder.string()};
+    });
+    const StepOutcome icon = installation.CreateIcon();
+    EXPECT_EQ(icon.result, StepResult::PartlyDone);
+    EXPECT_EQ(icon.message, "icon for " + main.string());
 }
 
 TEST(DosTime, RoundsDownToEvenLocalSeconds) {

@@ -35,7 +35,8 @@ TEST_F(ShellLink, LoadsBackWithEveryFieldFromAnyFolderName) {
         const fs::path link = main / "Tarvik25.lnk";
 
         EXPECT_EQ(CreateShellLink(link, "Tarvik", main / "PGM" / "Tarvik25.EXE", "", main,
-                                  main / "Tarvik25.ICO", 0),
+                                  main / "Tarvik25.ICO", 0)
+                      .message,
                   "");
         const auto fields = ReadShellLink(link);
         ASSERT_TRUE(fields.has_value()) << "the shortcut loads back";
@@ -51,7 +52,10 @@ TEST_F(ShellLink, LoadsBackWithEveryFieldFromAnyFolderName) {
 
 TEST_F(ShellLink, AFolderThatCannotHoldTheLinkIsReported) {
     const fs::path link = fs::temp_directory_path() / L"no such folder" / L"Tarvik25.lnk";
-    EXPECT_NE(CreateShellLink(link, "Tarvik", L"C:\\x.exe", "", L"C:\\", L"C:\\x.ICO", 0), "");
+    const StepOutcome saved =
+        CreateShellLink(link, "Tarvik", L"C:\\x.exe", "", L"C:\\", L"C:\\x.ICO", 0);
+    EXPECT_EQ(saved.result, StepResult::Failed);
+    EXPECT_NE(saved.message, "");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The setup program's two windows on the offscreen platform, on a real main folder.
+#include "desktop_icon.h"
 #include "desktop_shortcut.h"
 #include "finishing_window.h"
+#include "guarded_application.h"
 #include "install_layout.h"
+#include "installation.h"
 #include "message_box.h"
 #include "replacement_file.h"
 #include "setup_messages.h"
@@ -41,9 +44,25 @@ class SetupWindowsTest : public QObject {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    // The installation as setup starts it; "present" false is a main folder whose program was
+    // installed before (a file put there since is not looked at again).
+    Installation Start(bool present = true) {
+        const fs::path program = main / ProgramFileName;
+        const fs::path away = root / "away";
+        if (!present) {
+            fs::rename(program, away);
+        }
+        Installation installation(main, CreateDesktopIcon);
+        if (!present) {
+            fs::rename(away, program);
+        }
+        return installation;
+    }
+
     void RunCreateIcon() {
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         Continue(form0, form1, "Button1");
     }
@@ -104,14 +123,16 @@ class SetupWindowsTest : public QObject {
     }
 
     void designedWindowsAndTheWelcomeTextInBothStates() {
-        TForm1 form1(main);
+        const Installation installation = Start();
+        TForm1 form1(installation);
         QCOMPARE(form1.windowTitle(), QStringLiteral("Setup for Tarvik"));
         QVERIFY(form1.findChild<QPushButton*>(QStringLiteral("Button1"))->isDefault());
         QVERIFY(form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
         QCOMPARE(form1.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("ReadMe.txt :"));
         for (const bool present : {true, false}) {
-            TForm0 form0({main, present}, form1);
+            const Installation state = Start(present);
+            TForm0 form0(state, form1);
             form0.show();
             form0.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form0));
@@ -126,8 +147,9 @@ class SetupWindowsTest : public QObject {
     }
 
     void cancelEndsWithoutTouchingAnything() {
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
         QVERIFY(!form0.isVisible());
@@ -136,8 +158,9 @@ class SetupWindowsTest : public QObject {
     }
 
     void aFullInstallationWithTheDesktopIcon() {
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         QString readMe;
         Continue(form0, form1, "Button1", &readMe);
@@ -197,8 +220,9 @@ class SetupWindowsTest : public QObject {
     }
 
     void closeInsteadOfCreateIcon() {
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         Continue(form0, form1, "Button2");
         QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
@@ -207,8 +231,9 @@ class SetupWindowsTest : public QObject {
     }
 
     void aReinstallOnlySaysFinished() {
-        TForm1 form1(main);
-        TForm0 form0({main, false}, form1);
+        const Installation installation = Start(false);
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
@@ -218,8 +243,9 @@ class SetupWindowsTest : public QObject {
 
     void aFailingMoveShowsBothMessagesAndEnds() {
         WriteFile(main / "PGM", "a file where the folder should be");
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QCOMPARE(messages.size(), 2);
@@ -233,8 +259,9 @@ class SetupWindowsTest : public QObject {
 
     void aSourceThatCannotBeDeletedKeepsTheWelcomeWindowOpen() {
         fs::create_directories(main / "PGM");
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         {
             tarvik::UndeletableFile hold(main / ProgramFileName);
@@ -251,8 +278,9 @@ class SetupWindowsTest : public QObject {
 
     void anEmptyReadMeIsShownEmpty() {
         WriteFile(main / ReadMeFileName, "");
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         QString readMe = QStringLiteral("not loaded");
         Continue(form0, form1, "Button2", &readMe);
@@ -261,16 +289,17 @@ class SetupWindowsTest : public QObject {
     }
 
     void pathsThatAreNoUtf8AreShownReadably() {
-        QCOMPARE(DisplayText("Setting up in /home/caf\xe9"),
+        QCOMPARE(tarvik::DisplayText("Setting up in /home/caf\xe9"),
                  QStringLiteral("Setting up in /home/caf\u00e9"));
-        QCOMPARE(DisplayText("Setting up in /home/caf\xc3\xa9"),
+        QCOMPARE(tarvik::DisplayText("Setting up in /home/caf\xc3\xa9"),
                  QStringLiteral("Setting up in /home/caf\u00e9"));
     }
 
     void aMissingReadMeIsReportedOnce() {
         fs::remove(main / ReadMeFileName);
-        TForm1 form1(main);
-        TForm0 form0({main, true}, form1);
+        const Installation installation = Start();
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
         form0.show();
         Continue(form0, form1, "Button2");
         QCOMPARE(messages.size(), 2);
@@ -281,7 +310,8 @@ class SetupWindowsTest : public QObject {
 
 int main(int argc, char** argv) {
     UseTestPlatform();
-    SetupApplication application(argc, argv);
+    tarvik::GuardedApplication application(argc, argv, QStringLiteral("setup"),
+                                           QMessageBox::Information);
     SetupWindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,28 @@
+#include "installation.h"
+
+#include "installer.h"
+#include "replacement_file.h"
+
+namespace tarvik::setup {
+
+Installation::Installation(std::filesystem::path mainFolder, IconStep createIcon)
+    : mainFolder_(std::move(mainFolder)), programInMainFolder_(ProgramIsInMainFolder(mainFolder_)),
+      createIcon_(std::move(createIcon)) {}
+
+std::string Installation::SettingUpMessage() const {
+    return "Setting up in " + PathText(mainFolder_);
+}
+
+StepOutcome Installation::MoveProgramIntoPgm() const {
+    return setup::MoveProgramIntoPgm(mainFolder_);
+}
+
+TextOutcome Installation::ReadMe() const {
+    return ReadReadMe(mainFolder_);
+}
+
+StepOutcome Installation::CreateIcon() const {
+    return createIcon_(mainFolder_);
+}
+
+} // namespace tarvik::setup
