@@ -2,8 +2,8 @@
 //   F <digits> <decimal text>  ->  FormatGeneral of the exactly read value
 //   E <R|D> <expression>       ->  "<value as hex float> <value with 16 digits>", or "Error"
 // bench/accuracy.py drives it and compares with high-precision references.
-#include "decimal_text.h"
-#include "engine.h"
+#include "engine/decimal_text.h"
+#include "engine/engine.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,8 +1,8 @@
-#include "calculator_model.h"
-#include "line_input.h"
-#include "message_text.h"
-#include "options.h"
-#include "unit_text.h"
+#include "calculator/model/calculator_model.h"
+#include "cli/line_input.h"
+#include "cli/message_text.h"
+#include "cli/options.h"
+#include "engine/unit_text.h"
 
 #include <cerrno>
 #include <cstdio>

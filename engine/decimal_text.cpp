@@ -1,6 +1,6 @@
-#include "decimal_text.h"
+#include "engine/decimal_text.h"
 
-#include "exact_decimal.h"
+#include "engine/exact_decimal.h"
 
 #include <array>
 #include <charconv>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "extended.h"
-#include "operation.h"
-#include "settings.h"
-#include "unit_vector.h"
+#include "engine/extended.h"
+#include "engine/operation.h"
+#include "engine/settings.h"
+#include "engine/unit_vector.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "functions.h"
+#include "engine/functions.h"
 
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operation.h"
+#include "engine/operation.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "extended.h"
-#include "unit_vector.h"
+#include "engine/extended.h"
+#include "engine/unit_vector.h"
 
 #include <cstdint>
 

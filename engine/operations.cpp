@@ -1,5 +1,5 @@
-#include "engine.h"
-#include "functions.h"
+#include "engine/engine.h"
+#include "engine/functions.h"
 
 #include <cmath>
 #include <cstdint>

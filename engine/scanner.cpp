@@ -1,6 +1,6 @@
-#include "decimal_text.h"
-#include "engine.h"
-#include "unit_text.h"
+#include "engine/decimal_text.h"
+#include "engine/engine.h"
+#include "engine/unit_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "unit_text.h"
+#include "engine/unit_text.h"
 
-#include "decimal_text.h"
+#include "engine/decimal_text.h"
 
 #include <cmath>
 

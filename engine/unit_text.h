@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_vector.h"
+#include "engine/unit_vector.h"
 
 #include <optional>
 #include <string>

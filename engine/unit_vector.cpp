@@ -1,6 +1,6 @@
-#include "unit_vector.h"
+#include "engine/unit_vector.h"
 
-#include "extended.h"
+#include "engine/extended.h"
 
 #include <cmath>
 

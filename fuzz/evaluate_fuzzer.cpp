@@ -1,9 +1,9 @@
 // Arbitrary bytes through the Calculate command: the first byte picks "Use Units" and the angle
 // mode, the second the digits; the rest is the input line, then the AA and BB texts, separated
 // by newlines.
-#include "calculator_model.h"
+#include "calculator/model/calculator_model.h"
+#include "engine/unit_text.h"
 #include "fuzz_budget.h"
-#include "unit_text.h"
 
 #include <cmath>
 #include <cstdint>

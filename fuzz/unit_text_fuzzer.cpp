@@ -1,8 +1,8 @@
 // Arbitrary unit texts: reading never fails but for its two reports, and the text form of what
 // was read reads back as the same factors, positive exponents first, each in its order.
-#include "decimal_text.h"
+#include "engine/decimal_text.h"
+#include "engine/unit_text.h"
 #include "fuzz_budget.h"
-#include "unit_text.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "guarded_application.h"
+#include "qtsupport/guarded_application.h"
 
-#include "message_box.h"
+#include "qtsupport/message_box.h"
 
 #include <exception>
 

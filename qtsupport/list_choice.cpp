@@ -1,4 +1,4 @@
-#include "list_choice.h"
+#include "qtsupport/list_choice.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

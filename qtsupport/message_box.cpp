@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "qtsupport/message_box.h"
 
 #include <QApplication>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "pixel_design.h"
+#include "qtsupport/pixel_design.h"
 
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>

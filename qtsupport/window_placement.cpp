@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "qtsupport/window_placement.h"
 
 #include <QScreen>
 #include <QWidget>

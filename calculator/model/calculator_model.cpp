@@ -1,9 +1,9 @@
-#include "calculator_model.h"
+#include "calculator/model/calculator_model.h"
 
-#include "decimal_text.h"
-#include "insertion.h"
-#include "unit_text.h"
-#include "variables.h"
+#include "calculator/model/insertion.h"
+#include "calculator/model/variables.h"
+#include "engine/decimal_text.h"
+#include "engine/unit_text.h"
 
 namespace tarvik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine.h"
-#include "extended.h"
-#include "result_history.h"
-#include "settings.h"
+#include "calculator/model/result_history.h"
+#include "engine/engine.h"
+#include "engine/extended.h"
+#include "engine/settings.h"
 
 #include <algorithm>
 #include <cstdint>

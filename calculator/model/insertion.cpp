@@ -1,4 +1,4 @@
-#include "insertion.h"
+#include "calculator/model/insertion.h"
 
 namespace tarvik {
 

@@ -1,14 +1,13 @@
-#include "calculator_window.h"
+#include "calculator/window/calculator_window.h"
 
-#include "calculator_model.h"
-#include "conversion_window.h"
-#include "insertion.h"
-#include "latin1_text.h"
-#include "list_choice.h"
-#include "message_box.h"
-#include "pixel_design.h"
+#include "calculator/model/calculator_model.h"
+#include "calculator/model/insertion.h"
+#include "qtsupport/latin1_text.h"
+#include "qtsupport/list_choice.h"
+#include "qtsupport/message_box.h"
+#include "qtsupport/pixel_design.h"
+#include "qtsupport/window_placement.h"
 #include "ui_calculator_window.h"
-#include "window_placement.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -137,11 +136,8 @@ void TForm2::Show(const Display& display) {
         (display.angleMode == AngleMode::Degrees ? ui->RadioButtonDegrees : ui->RadioButtonRadians)
             ->setChecked(true);
     }
-    if (form3_) {
-        if (display.conversionShown != conversionShown_) {
-            form3_->setVisible(display.conversionShown);
-        }
-        form3_->Show(display);
+    if (form3_ && display.conversionShown != conversionShown_) {
+        form3_->setVisible(display.conversionShown);
     }
     conversionShown_ = display.conversionShown;
 }
@@ -185,7 +181,7 @@ void TForm2::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-void TForm2::AttachConversionWindow(TForm3* form3) {
+void TForm2::AttachConversionWindow(QWidget* form3) {
     form3_ = form3;
 }
 
@@ -287,7 +283,7 @@ void TForm2::CheckBox1Click() {
 void TForm2::Button8Click() {
     minimizedWithProgram_.clear();
     if (form3_ && form3_->isVisible()) {
-        minimizedWithProgram_.append(QPointer<QWidget>(form3_.data()));
+        minimizedWithProgram_.append(form3_);
         form3_->showMinimized();
     }
     showMinimized();

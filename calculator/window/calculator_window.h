@@ -1,6 +1,6 @@
 #pragma once
 
-#include "up_down_control.h"
+#include "calculator/window/up_down_control.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,7 +18,6 @@ namespace tarvik {
 
 class CalculatorModel;
 struct Display;
-class TForm3;
 
 // The calculator window: each handler passes its event to the model and shows what it returns.
 class TForm2 : public QWidget {
@@ -29,7 +28,7 @@ class TForm2 : public QWidget {
     ~TForm2() override;
 
     // The unit conversion window that "Use Units" shows and hides.
-    void AttachConversionWindow(TForm3* form3);
+    void AttachConversionWindow(QWidget* form3);
 
     // Puts the calculator's state on the screen: the message first, then every field.
     void Show(const Display& display);
@@ -72,7 +71,7 @@ class TForm2 : public QWidget {
 
     std::unique_ptr<Ui::TForm2> ui;
     CalculatorModel& model_;
-    QPointer<TForm3> form3_;
+    QPointer<QWidget> form3_;
     bool conversionShown_ = false; // as last shown
     QList<QPointer<QWidget>> minimizedWithProgram_;
     bool inputLosingFocus_ = false;

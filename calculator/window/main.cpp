@@ -1,9 +1,9 @@
-#include "calculator_model.h"
-#include "calculator_window.h"
-#include "conversion_window.h"
-#include "latin1_text.h"
-#include "message_box.h"
-#include "tarvik_application.h"
+#include "calculator/model/calculator_model.h"
+#include "calculator/window/calculator_window.h"
+#include "calculator/window/tarvik_application.h"
+#include "conversion/window/conversion_window.h"
+#include "qtsupport/latin1_text.h"
+#include "qtsupport/message_box.h"
 
 int main(int argc, char** argv) {
     // The calculator's state and the engine's tables exist before any window.

@@ -1,6 +1,6 @@
-#include "tarvik_application.h"
+#include "calculator/window/tarvik_application.h"
 
-#include "pixel_design.h"
+#include "qtsupport/pixel_design.h"
 
 #include <QFont>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guarded_application.h"
+#include "qtsupport/guarded_application.h"
 
 namespace tarvik {
 

@@ -1,4 +1,4 @@
-#include "up_down_control.h"
+#include "calculator/window/up_down_control.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "conversion_lists.h"
+#include "conversion/model/conversion_lists.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "conversion_rules.h"
+#include "conversion/model/conversion_rules.h"
 
 #include <algorithm>
 

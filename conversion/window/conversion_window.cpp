@@ -1,13 +1,13 @@
-#include "conversion_window.h"
+#include "conversion/window/conversion_window.h"
 
-#include "calculator_model.h"
-#include "conversion_lists.h"
-#include "conversion_rules.h"
-#include "latin1_text.h"
-#include "list_choice.h"
-#include "pixel_design.h"
+#include "calculator/model/calculator_model.h"
+#include "conversion/model/conversion_lists.h"
+#include "conversion/model/conversion_rules.h"
+#include "qtsupport/latin1_text.h"
+#include "qtsupport/list_choice.h"
+#include "qtsupport/pixel_design.h"
+#include "qtsupport/window_placement.h"
 #include "ui_conversion_window.h"
-#include "window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,8 +18,9 @@
 
 namespace tarvik {
 
-TForm3::TForm3(CalculatorModel& model, ShowDisplay show, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()), model_(model), show_(std::move(show)) {
+TForm3::TForm3(CalculatorModel& model, ShowDisplay showInCalculator, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()), model_(model),
+      showInCalculator_(std::move(showInCalculator)) {
     ui->setupUi(this);
     ApplyPixelDesign(this);
     move(3, 255); // a form description places only the controls, not the window
@@ -93,7 +94,12 @@ void TForm3::InsertEntry(const QListWidget* widget, int tailLimit) {
     if (item == nullptr || !item->isSelected() || InsertsNothing(ToLatin1(item->text()))) {
         return;
     }
-    show_(model_.Insert(ToLatin1(item->text()), static_cast<std::size_t>(tailLimit)));
+    Present(model_.Insert(ToLatin1(item->text()), static_cast<std::size_t>(tailLimit)));
+}
+
+void TForm3::Present(const Display& display) {
+    Show(display);
+    showInCalculator_(display);
 }
 
 void TForm3::ListBox1Click() {
@@ -116,7 +122,7 @@ void TForm3::ListBox6Click() {
 }
 
 void TForm3::CheckBox1Click() {
-    show_(model_.InverseToggled(ui->CheckBox1->isChecked()));
+    Present(model_.InverseToggled(ui->CheckBox1->isChecked()));
 }
 
 void TForm3::Show(const Display& display) {

@@ -24,11 +24,10 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Puts what the calculator returned on the screen (the calculator window does, this one
-    // included).
+    // Puts what the calculator returned on the calculator window: an insertion lands there.
     using ShowDisplay = std::function<void(const Display& display)>;
 
-    TForm3(CalculatorModel& model, ShowDisplay show, QWidget* parent = nullptr);
+    TForm3(CalculatorModel& model, ShowDisplay showInCalculator, QWidget* parent = nullptr);
     ~TForm3() override;
 
     // The lists' ratios turned round or back as the display says.
@@ -50,10 +49,12 @@ class TForm3 : public QWidget {
     QListWidget* ListFor(const ConversionList& list) const;
     void FitWidth(const QScreen* screen);
     void InsertEntry(const QListWidget* widget, int tailLimit);
+    // Shows what a command of this window returned here and on the calculator window.
+    void Present(const Display& display);
 
     std::unique_ptr<Ui::TForm3> ui;
     CalculatorModel& model_;
-    ShowDisplay show_;
+    ShowDisplay showInCalculator_;
     bool inverse_ = false; // as last shown
 };
 

@@ -1,7 +1,7 @@
-#include "installation.h"
+#include "setup/core/installation.h"
 
-#include "installer.h"
-#include "replacement_file.h"
+#include "setup/core/installer.h"
+#include "setup/core/replacement_file.h"
 
 namespace tarvik::setup {
 

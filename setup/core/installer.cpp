@@ -1,7 +1,7 @@
-#include "installer.h"
+#include "setup/core/installer.h"
 
-#include "install_layout.h"
-#include "replacement_file.h"
+#include "setup/core/install_layout.h"
+#include "setup/core/replacement_file.h"
 
 #include <array>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "replacement_file.h"
+#include "setup/core/replacement_file.h"
 
 #include <cerrno>
 #include <random>

@@ -1,4 +1,4 @@
-#include "desktop_entry.h"
+#include "setup/platform/desktop_entry.h"
 
 namespace tarvik::setup {
 

@@ -1,8 +1,8 @@
-#include "desktop_icon.h"
+#include "setup/platform/desktop_icon.h"
 
-#include "desktop_shortcut.h"
-#include "install_layout.h"
-#include "replacement_file.h"
+#include "setup/core/install_layout.h"
+#include "setup/core/replacement_file.h"
+#include "setup/platform/desktop_shortcut.h"
 
 namespace tarvik::setup {
 

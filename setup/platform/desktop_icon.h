@@ -1,6 +1,6 @@
 #pragma once
 
-#include "step_outcome.h"
+#include "setup/core/step_outcome.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "running_program.h"
+#include "setup/platform/running_program.h"
 
 #include <string>
 #include <system_error>

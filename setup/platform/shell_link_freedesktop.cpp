@@ -1,6 +1,6 @@
-#include "desktop_entry.h"
-#include "desktop_shortcut.h"
-#include "replacement_file.h"
+#include "setup/core/replacement_file.h"
+#include "setup/platform/desktop_entry.h"
+#include "setup/platform/desktop_shortcut.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 // The desktop shortcut through the Windows shell and COM, in the wide-character calls so that any
 // folder name works.
-#include "desktop_shortcut.h"
-#include "replacement_file.h"
+#include "setup/core/replacement_file.h"
+#include "setup/platform/desktop_shortcut.h"
 
 #include <objbase.h>
 #include <objidl.h>

@@ -1,8 +1,8 @@
-#include "finishing_window.h"
+#include "setup/window/finishing_window.h"
 
-#include "desktop_shortcut.h"
-#include "installation.h"
-#include "setup_messages.h"
+#include "setup/core/installation.h"
+#include "setup/platform/desktop_shortcut.h"
+#include "setup/window/setup_messages.h"
 #include "ui_finishing_window.h"
 
 namespace tarvik::setup {

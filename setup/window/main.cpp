@@ -1,10 +1,10 @@
-#include "desktop_icon.h"
-#include "finishing_window.h"
-#include "guarded_application.h"
-#include "installation.h"
-#include "running_program.h"
-#include "setup_messages.h"
-#include "welcome_window.h"
+#include "qtsupport/guarded_application.h"
+#include "setup/core/installation.h"
+#include "setup/platform/desktop_icon.h"
+#include "setup/platform/running_program.h"
+#include "setup/window/finishing_window.h"
+#include "setup/window/setup_messages.h"
+#include "setup/window/welcome_window.h"
 
 int main(int argc, char** argv) {
     tarvik::GuardedApplication application(argc, argv, QStringLiteral("setup"),

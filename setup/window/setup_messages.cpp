@@ -1,6 +1,6 @@
-#include "setup_messages.h"
+#include "setup/window/setup_messages.h"
 
-#include "message_box.h"
+#include "qtsupport/message_box.h"
 
 namespace tarvik::setup {
 

@@ -1,8 +1,8 @@
-#include "welcome_window.h"
+#include "setup/window/welcome_window.h"
 
-#include "finishing_window.h"
-#include "installation.h"
-#include "setup_messages.h"
+#include "setup/core/installation.h"
+#include "setup/window/finishing_window.h"
+#include "setup/window/setup_messages.h"
 #include "ui_welcome_window.h"
 
 #include <QEvent>

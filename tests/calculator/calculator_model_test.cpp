@@ -1,6 +1,6 @@
-#include "calculator_model.h"
-#include "insertion.h"
-#include "unit_text.h"
+#include "calculator/model/calculator_model.h"
+#include "calculator/model/insertion.h"
+#include "engine/unit_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "result_history.h"
+#include "calculator/model/result_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "variables.h"
+#include "calculator/model/variables.h"
 
 #include <gtest/gtest.h>
 

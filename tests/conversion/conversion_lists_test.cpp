@@ -1,6 +1,6 @@
-#include "calculator_model.h"
-#include "conversion_lists.h"
-#include "conversion_rules.h"
+#include "calculator/model/calculator_model.h"
+#include "conversion/model/conversion_lists.h"
+#include "conversion/model/conversion_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine.h"
-#include "unit_text.h"
+#include "engine/engine.h"
+#include "engine/unit_text.h"
 
 #include <gtest/gtest.h>
 

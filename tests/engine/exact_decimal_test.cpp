@@ -1,4 +1,4 @@
-#include "exact_decimal.h"
+#include "engine/exact_decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Whole evaluations through the Calculate command, from the golden tables in cases/.
-#include "calculator_model.h"
+#include "calculator/model/calculator_model.h"
+#include "engine/unit_text.h"
 #include "tsv_cases.h"
-#include "unit_text.h"
 
 #include <gtest/gtest.h>
 

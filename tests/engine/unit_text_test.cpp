@@ -1,5 +1,5 @@
+#include "engine/unit_text.h"
 #include "unit_test_support.h"
-#include "unit_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "engine/unit_vector.h"
 #include "unit_test_support.h"
-#include "unit_vector.h"
 
 #include <gtest/gtest.h>
 

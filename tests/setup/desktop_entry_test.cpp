@@ -1,6 +1,6 @@
 // The freedesktop shortcut: a desktop entry that validates and starts exactly the target.
-#include "desktop_entry.h"
-#include "desktop_shortcut.h"
+#include "setup/platform/desktop_entry.h"
+#include "setup/platform/desktop_shortcut.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The installer under real faults: a full disk, links onto the program, a source that cannot be
 // deleted, attributes that cannot be set. Whatever happens, no program is lost or damaged, no
 // fragment is left, and what the user is told is true. Run through with-small-disk.
-#include "install_layout.h"
-#include "installer.h"
-#include "replacement_file.h"
+#include "setup/core/install_layout.h"
+#include "setup/core/installer.h"
+#include "setup/core/replacement_file.h"
 #include "undeletable_file.h"
 #ifdef TARVIK_DESKTOP_ENTRY
-#include "desktop_shortcut.h"
+#include "setup/platform/desktop_shortcut.h"
 #endif
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The installer core on real files in a temporary folder.
-#include "install_layout.h"
-#include "installation.h"
-#include "installer.h"
-#include "replacement_file.h"
+#include "setup/core/install_layout.h"
+#include "setup/core/installation.h"
+#include "setup/core/installer.h"
+#include "setup/core/replacement_file.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,24 @@ class Installer : public ::testing::Test {
   protected:
     fs::path main;
 
+    // A folder of its own for every run: Wine hands out the same few process numbers again, and
+    // what a run could not remove must not meet the next one.
     void SetUp() override {
+        static const std::string run =
+            std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
         main = fs::temp_directory_path() /
-               ("tarvik-setup-" + std::to_string(::getpid()) + "-" +
+               ("tarvik-setup-" + run + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(main);
         fs::create_directories(main);
     }
+    // Read-only files (a read-only program) cannot be deleted on Windows until they are writable.
     void TearDown() override {
         std::error_code ignored;
         fs::permissions(main, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (auto entry = fs::recursive_directory_iterator(main, ignored);
+             entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+            fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+        }
         fs::remove_all(main, ignored);
     }
 

@@ -1,6 +1,6 @@
 // The Windows shortcut layer: a shell link saved through it loads back with every field, from a
 // folder whose name no ANSI code page holds.
-#include "desktop_shortcut.h"
+#include "setup/platform/desktop_shortcut.h"
 #include "shell_link_reader.h"
 
 #include <gtest/gtest.h>

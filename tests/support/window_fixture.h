@@ -2,10 +2,10 @@
 
 // A fresh calculator window, model and unit conversion window for each test, on the offscreen
 // platform, with every message captured instead of shown.
-#include "calculator_model.h"
-#include "calculator_window.h"
-#include "conversion_window.h"
-#include "message_box.h"
+#include "calculator/model/calculator_model.h"
+#include "calculator/window/calculator_window.h"
+#include "conversion/window/conversion_window.h"
+#include "qtsupport/message_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 class WindowFixture : public QObject {
   protected:
@@ -75,5 +76,39 @@ class WindowFixture : public QObject {
     bool CaretAt(qsizetype position) {
         QLineEdit* edit = Edit("Edit1");
         return edit->hasFocus() && edit->cursorPosition() == position && !edit->hasSelectedText();
+    }
+
+    // One insertion from a list of either window: the input line's text and caret (and selection)
+    // before, the row clicked, and the text and caret after. A caret of -1 is the line's end.
+    struct Insertion {
+        QListWidget* list;
+        int row;
+        QString before;
+        int caret;
+        int selected;
+        QString after;
+        int caretAfter;
+    };
+
+    // Every insertion leaves the calculator active, the caret after the inserted text with nothing
+    // selected, and the marker blank.
+    void CheckInsertions(const std::vector<Insertion>& insertions) {
+        for (const Insertion& step : insertions) {
+            QLineEdit* edit = Edit("Edit1");
+            edit->setText(step.before);
+            if (step.selected > 0) {
+                edit->setSelection(step.caret, step.selected);
+            } else if (step.caret < 0) {
+                edit->end(false);
+            } else {
+                edit->setCursorPosition(step.caret);
+            }
+            ClickRow(step.list, step.row);
+            QCOMPARE(edit->text(), step.after);
+            QTRY_VERIFY(form2->isActiveWindow());
+            QVERIFY2(CaretAt(step.caretAfter < 0 ? edit->text().size() : step.caretAfter),
+                     qPrintable(step.after));
+            QCOMPARE(Text("Label16"), QStringLiteral(" "));
+        }
     }
 };

@@ -1,8 +1,8 @@
 // The real calculator window, driven through its widgets on the offscreen platform.
-#include "pixel_design.h"
-#include "tarvik_application.h"
+#include "calculator/window/tarvik_application.h"
+#include "calculator/window/up_down_control.h"
+#include "qtsupport/pixel_design.h"
 #include "test_platform.h"
-#include "up_down_control.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The history arrows and the commands that edit the input line, on the real calculator window.
-#include "tarvik_application.h"
+#include "calculator/window/tarvik_application.h"
+#include "calculator/window/up_down_control.h"
 #include "test_platform.h"
-#include "up_down_control.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -100,26 +100,12 @@ class EditingHistoryTest : public WindowFixture {
     }
 
     void listsInsertAtTheCaretWithoutReplacingASelection() {
-        Edit("Edit1")->setText(QStringLiteral("1+3"));
-        Edit("Edit1")->setCursorPosition(2);
-        ClickItem("ListBox3", 5);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("1+@SQRT(3"));
-        QVERIFY(CaretAt(8));
-        QCOMPARE(Text("Label16"), QStringLiteral(" "));
-
-        Edit("Edit1")->setText(QStringLiteral("1+3"));
-        Edit("Edit1")->setSelection(2, 1);
-        ClickItem("ListBox2", 2);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("1+*3"));
-        QVERIFY(CaretAt(3));
-
-        Edit("Edit1")->setCursorPosition(0);
-        ClickItem("ListBox1", 1);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("@LOG10(1+*3"));
-        Edit("Edit1")->end(false);
-        ClickItem("ListBox2", 6);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("@LOG10(1+*3)"));
-        QVERIFY(CaretAtEndWithNothingSelected());
+        CheckInsertions({
+            {Find<QListWidget>("ListBox3"), 5, "1+3", 2, 0, "1+@SQRT(3", 8},
+            {Find<QListWidget>("ListBox2"), 2, "1+3", 2, 1, "1+*3", 3},
+            {Find<QListWidget>("ListBox1"), 1, "1+*3", 0, 0, "@LOG10(1+*3", 7},
+            {Find<QListWidget>("ListBox2"), 6, "@LOG10(1+*3", -1, 0, "@LOG10(1+*3)", -1},
+        });
     }
 
     void insertionUsesTheSelectionTheInputLineHadBeforeItLostTheFocus() {

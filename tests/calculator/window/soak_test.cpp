@@ -1,10 +1,10 @@
 // A long seeded random walk of user actions over both real windows. After every action the
 // history, marker and caret rules must hold. TARVIK_SOAK_SEED replays a run, TARVIK_SOAK_ACTIONS
 // sets its length.
-#include "decimal_text.h"
-#include "tarvik_application.h"
+#include "calculator/window/tarvik_application.h"
+#include "calculator/window/up_down_control.h"
+#include "engine/decimal_text.h"
 #include "test_platform.h"
-#include "up_down_control.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

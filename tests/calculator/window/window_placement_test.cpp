@@ -1,10 +1,10 @@
 // Both windows on screens smaller than the one they were designed for: where they fit they keep
 // their designed place, otherwise they move the least distance that shows them whole. The ctest
 // entries run this on several screens (TARVIK_TEST_SCREEN).
-#include "tarvik_application.h"
+#include "calculator/window/tarvik_application.h"
+#include "qtsupport/window_placement.h"
 #include "test_platform.h"
 #include "window_fixture.h"
-#include "window_placement.h"
 
 #include <QCheckBox>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // The unit conversion window inserting into the real calculator window, offscreen.
-#include "tarvik_application.h"
+#include "calculator/window/tarvik_application.h"
 #include "test_platform.h"
 #include "window_fixture.h"
 
@@ -76,29 +76,12 @@ class ConversionWindowTest : public WindowFixture {
     }
 
     void insertsAtTheCaretAndActivatesTheCalculator() {
-        Choose("ListBox1", 1);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("{m}"));
-        QTRY_VERIFY(form2->isActiveWindow());
-        QVERIFY(CaretAt(3));
-
-        Edit("Edit1")->setText(QStringLiteral("2+3"));
-        Edit("Edit1")->setCursorPosition(0);
-        Choose("ListBox6", 5);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("\"c\"299792458{m/sec}2+3"));
-        QVERIFY(CaretAt(19));
-
-        Edit("Edit1")->setText(QStringLiteral("12"));
-        Edit("Edit1")->setCursorPosition(1);
-        Choose("ListBox3", 0);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("1@TdegFtoTdegC( 2"));
-        QVERIFY(CaretAt(16));
-        QCOMPARE(Text("Label16"), QStringLiteral(" "));
-
-        Edit("Edit1")->setText(QStringLiteral("3"));
-        Edit("Edit1")->end(false);
-        Choose("ListBox4", 1);
-        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("3*100{cm/m}"));
-        QVERIFY(CaretAtEndWithNothingSelected());
+        CheckInsertions({
+            {List("ListBox1"), 1, "", 0, 0, "{m}", 3},
+            {List("ListBox6"), 5, "2+3", 0, 0, "\"c\"299792458{m/sec}2+3", 19},
+            {List("ListBox3"), 0, "12", 1, 0, "1@TdegFtoTdegC( 2", 16},
+            {List("ListBox4"), 1, "3", -1, 0, "3*100{cm/m}", -1},
+        });
     }
 
     void aSelectionIsNotReplaced() {

@@ -1,16 +1,16 @@
 // The setup program's two windows on the offscreen platform, on a real main folder.
-#include "desktop_icon.h"
-#include "desktop_shortcut.h"
-#include "finishing_window.h"
-#include "guarded_application.h"
-#include "install_layout.h"
-#include "installation.h"
-#include "message_box.h"
-#include "replacement_file.h"
-#include "setup_messages.h"
+#include "qtsupport/guarded_application.h"
+#include "qtsupport/message_box.h"
+#include "setup/core/install_layout.h"
+#include "setup/core/installation.h"
+#include "setup/core/replacement_file.h"
+#include "setup/platform/desktop_icon.h"
+#include "setup/platform/desktop_shortcut.h"
+#include "setup/window/finishing_window.h"
+#include "setup/window/setup_messages.h"
+#include "setup/window/welcome_window.h"
 #include "test_platform.h"
 #include "undeletable_file.h"
-#include "welcome_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,12 +59,15 @@ class SetupWindowsTest : public QObject {
         return installation;
     }
 
-    void RunCreateIcon() {
+    // A full run of both windows from a fresh main folder, the finishing window answered with
+    // answer.
+    void RunInstallation(const char* answer, QString* readMe = nullptr) {
         const Installation installation = Start();
         TForm1 form1(installation);
         TForm0 form0(installation, form1);
         form0.show();
-        Continue(form0, form1, "Button1");
+        Continue(form0, form1, answer, readMe);
+        QVERIFY(!form0.isVisible());
     }
 
     void WriteFile(const fs::path& path, const std::string& text) {
@@ -158,16 +161,11 @@ class SetupWindowsTest : public QObject {
     }
 
     void aFullInstallationWithTheDesktopIcon() {
-        const Installation installation = Start();
-        TForm1 form1(installation);
-        TForm0 form0(installation, form1);
-        form0.show();
         QString readMe;
-        Continue(form0, form1, "Button1", &readMe);
+        RunInstallation("Button1", &readMe);
         QCOMPARE(readMe, QStringLiteral("Tarvik\nThe calculator whose numbers carry units.\n"));
         QCOMPARE(messages,
                  (QStringList{QStringLiteral("Icon created"), QStringLiteral("Finished")}));
-        QVERIFY(!form0.isVisible());
         QVERIFY(!fs::exists(main / ProgramFileName));
         QCOMPARE(fs::file_size(main / "PGM" / ProgramFileName), 5000U);
         QVERIFY(fs::exists(desktop / ShortcutFileName));
@@ -207,7 +205,7 @@ class SetupWindowsTest : public QObject {
         if (menuBlocked) {
             WriteFile(root / "data", "a file where the data folder should be");
         }
-        RunCreateIcon();
+        RunInstallation("Button1");
         QCOMPARE(messages.size(), 2);
         QVERIFY2(messages[0].startsWith(start) && messages[0].endsWith(end),
                  qPrintable(messages[0]));
@@ -220,11 +218,7 @@ class SetupWindowsTest : public QObject {
     }
 
     void closeInsteadOfCreateIcon() {
-        const Installation installation = Start();
-        TForm1 form1(installation);
-        TForm0 form0(installation, form1);
-        form0.show();
-        Continue(form0, form1, "Button2");
+        RunInstallation("Button2");
         QCOMPARE(messages, QStringList{QStringLiteral("Finished")});
         QVERIFY(fs::exists(main / "PGM" / ProgramFileName));
         QVERIFY(!fs::exists(desktop / ShortcutFileName));
