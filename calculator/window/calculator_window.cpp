@@ -44,10 +44,11 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
                                                        {ui->EditB, TextField::BB},
                                                        {ui->EditC, TextField::W1},
                                                        {ui->EditT2, TextField::W2}};
-    for (const auto& [edit, field] : fields) {
-        connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            Show(model_.FieldEdited(field, ToLatin1(text)));
-        });
+    for (const auto& entry : fields) {
+        connect(entry.first, &QLineEdit::textChanged, this,
+                [this, field = entry.second](const QString& text) {
+                    Show(model_.FieldEdited(field, ToLatin1(text)));
+                });
     }
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     // toggled, not clicked: a screen reader's "Toggle" changes the state without a click.
