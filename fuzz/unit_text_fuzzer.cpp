@@ -26,8 +26,9 @@ std::vector<std::pair<std::string, double>> Expected(const UnitVector& v) {
     for (const bool positive : {true, false}) {
         for (const UnitFactor& f : v.Factors()) {
             if (positive ? f.exponent > 0 : f.exponent < 0) {
-                factors.emplace_back(std::string(f.Name()),
-                                     DecimalToDouble(FormatGeneral(f.exponent, 11)));
+                factors.emplace_back(
+                    std::string(f.Name()),
+                    DecimalToDouble(FormatGeneral(static_cast<Extended>(f.exponent), 11)));
             }
         }
     }
