@@ -9,8 +9,8 @@ Installation::Installation(std::filesystem::path mainFolder, IconStep createIcon
     : mainFolder_(std::move(mainFolder)), programInMainFolder_(ProgramIsInMainFolder(mainFolder_)),
       createIcon_(std::move(createIcon)) {}
 
-std::string Installation::SettingUpMessage() const {
-    return "Setting up in " + PathText(mainFolder_);
+std::string Installation::SettingUpMessage(const std::filesystem::path& mainFolder) {
+    return "Setting up in " + PathText(mainFolder);
 }
 
 StepOutcome Installation::MoveProgramIntoPgm() const {

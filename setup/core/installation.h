@@ -24,8 +24,8 @@ class Installation {
     // writing in the main folder.
     bool ProgramInMainFolder() const { return programInMainFolder_; }
 
-    // "Setting up in <main folder>"
-    std::string SettingUpMessage() const;
+    // "Setting up in <main folder>", said before the test.
+    static std::string SettingUpMessage(const std::filesystem::path& mainFolder);
     StepOutcome MoveProgramIntoPgm() const;
     TextOutcome ReadMe() const;
     StepOutcome CreateIcon() const;

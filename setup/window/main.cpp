@@ -10,10 +10,11 @@ int main(int argc, char** argv) {
     tarvik::GuardedApplication application(argc, argv, QStringLiteral("setup"),
                                            QMessageBox::Information);
 
-    const tarvik::setup::Installation installation(
-        tarvik::setup::RunningProgramPath(argc > 0 ? argv[0] : nullptr).parent_path(),
-        tarvik::setup::CreateDesktopIcon);
-    tarvik::setup::Tell(installation.SettingUpMessage());
+    using tarvik::setup::Installation;
+    const auto mainFolder =
+        tarvik::setup::RunningProgramPath(argc > 0 ? argv[0] : nullptr).parent_path();
+    tarvik::setup::Tell(Installation::SettingUpMessage(mainFolder));
+    const Installation installation(mainFolder, tarvik::setup::CreateDesktopIcon);
     tarvik::setup::TForm1 form1(installation);
     tarvik::setup::TForm0 form0(installation, form1);
 

@@ -151,7 +151,8 @@ TEST_F(Installer, HandlesMainFoldersOfAnyName) {
     EXPECT_EQ(installation.MainFolder(), latin1);
     EXPECT_EQ(installation.MoveProgramIntoPgm().result, StepResult::Done);
     EXPECT_EQ(Read(ProgramFolderPath(latin1) / ProgramFileName), "program");
-    EXPECT_EQ(installation.SettingUpMessage(), "Setting up in " + PathText(latin1));
+    EXPECT_EQ(Installation::SettingUpMessage(installation.MainFolder()),
+              "Setting up in " + PathText(latin1));
 }
 
 TEST_F(Installer, HandlesMainFoldersOfAnyLength) {
@@ -175,7 +176,8 @@ TEST_F(Installer, BeginsInTheFolderOfTheSetupProgram) {
     EXPECT_EQ(installation.MainFolder(), main);
     EXPECT_TRUE(installation.ProgramInMainFolder());
     EXPECT_EQ(fs::current_path(), before);
-    EXPECT_EQ(installation.SettingUpMessage(), "Setting up in " + main.string());
+    EXPECT_EQ(Installation::SettingUpMessage(installation.MainFolder()),
+              "Setting up in " + main.string());
 
     EXPECT_FALSE(Installation(main / "missing", NoIcon).ProgramInMainFolder());
 }
