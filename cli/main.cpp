@@ -110,14 +110,14 @@ bool Answer(tarvik::CalculatorModel& model, std::string_view expression, Output&
             std::string& line) {
     using tarvik::Calculated;
     model.InputEdited(expression);
-    const tarvik::Display shown = model.Calculate();
+    const tarvik::Display& shown = model.Calculate();
     const bool gaveValue =
         shown.calculated == Calculated::Value || shown.calculated == Calculated::Undefined;
     if (shown.calculated == Calculated::Refused) {
         WriteError(*shown.message);
     }
     line = shown.calculated == Calculated::BadExponent ? "Error" : shown.result;
-    if (gaveValue && shown.useUnits) {
+    if (gaveValue && shown.settings.UseUnits) {
         line += ' ';
         line += shown.units;
     }

@@ -15,7 +15,6 @@ Engine::Engine(const EngineSettings& settings) : settings_(settings) {
 
 Evaluation Engine::Evaluate(std::string_view expression) {
     Evaluation evaluation;
-    resultUndefined_ = false;
     report_.reset();
     invalidFloat_.reset();
     NormaliseExpression(expression);
@@ -43,21 +42,22 @@ Evaluation Engine::Evaluate(std::string_view expression) {
         evaluation.units = soleOperand_.units;
         return evaluation;
     }
-    for (int i = 0; i < operationCount_ && !resultUndefined_; ++i) {
-        resultUndefined_ = !RunOperation(operationTable_[static_cast<std::size_t>(i)]);
+    bool undefined = false;
+    for (int i = 0; i < operationCount_ && !undefined; ++i) {
+        undefined = !RunOperation(operationTable_[static_cast<std::size_t>(i)]);
     }
-    if (!resultUndefined_) {
+    if (!undefined) {
         const ResultEntry& last = resultTable_[static_cast<std::size_t>(referenceCounter_ - 1)];
-        resultUndefined_ = std::fabs(last.value) > 1.6e308L;
+        undefined = std::fabs(last.value) > 1.6e308L;
         evaluation.value = last.value;
         evaluation.units = last.units;
     }
-    if (resultUndefined_) {
+    if (undefined) {
         evaluation.value = FailureValue;
         evaluation.units = EmptyUnits;
     }
     evaluation.report = report_;
-    evaluation.undefined = resultUndefined_;
+    evaluation.undefined = undefined;
     return evaluation;
 }
 
@@ -66,7 +66,6 @@ void Engine::ReportError(std::string_view message, int position) {
     if (!report_) {
         report_ = ErrorReport{std::string(message), position, workingText_};
     }
-    errorFlag_ = true;
 }
 
 } // namespace tarvik

@@ -69,8 +69,8 @@ class Engine {
     const std::vector<ResultEntry>& ResultTable() const { return resultTable_; }
     int OperationCount() const { return operationCount_; }
     const Operand& SoleOperand() const { return soleOperand_; }
-    bool ErrorFlag() const { return errorFlag_; }
-    bool ResultUndefined() const { return resultUndefined_; }
+    // Set by a reported error, cleared when the next evaluation starts.
+    bool ErrorFlag() const { return report_.has_value(); }
 
   private:
     // scanner.cpp
@@ -105,7 +105,7 @@ class Engine {
     // engine.cpp
     void ReportError(std::string_view message, int position);
     // Reading or reducing stops at a reported error or an exponent that is not a number.
-    bool Stopped() const { return errorFlag_ || invalidFloat_.has_value(); }
+    bool Stopped() const { return report_.has_value() || invalidFloat_.has_value(); }
 
     const EngineSettings& settings_;
     std::string workingText_;
@@ -116,8 +116,6 @@ class Engine {
     std::uint8_t operationCount_ = 0;
     std::uint8_t referenceCounter_ = 0;
     Operand soleOperand_;
-    bool errorFlag_ = false;
-    bool resultUndefined_ = false;
     std::optional<ErrorReport> report_;
     std::optional<std::string> invalidFloat_;
     int nesting_ = 0;

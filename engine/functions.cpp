@@ -82,8 +82,7 @@ std::span<const FunctionKeyword> FunctionTable() {
 
 std::optional<OpCode> FindFunction(std::string_view text) {
     for (const FunctionKeyword& entry : Keywords) {
-        // Only the first 35 characters of a keyword are compared.
-        if (text.starts_with(entry.keyword.substr(0, 35))) {
+        if (text.starts_with(entry.keyword)) {
             return entry.opcode;
         }
     }

@@ -39,7 +39,6 @@ void Engine::ReplaceText(int first, int last, std::string_view replacement) {
 }
 
 void Engine::NormaliseExpression(std::string_view expression) {
-    errorFlag_ = false;
     std::string& w = workingText_;
     w.assign(1, '(');
     const SpelledOut spelled = SpellOut(expression, true, w);

@@ -8,6 +8,8 @@ enum class AngleMode { Radians, Degrees };
 struct EngineSettings {
     bool UseUnits = false;
     AngleMode angleMode = AngleMode::Radians;
+
+    bool operator==(const EngineSettings&) const = default;
 };
 
 } // namespace tarvik

@@ -18,14 +18,14 @@ std::string UpperCaseLetters(std::string_view text) {
 }
 
 std::string Display::ResultAsInput() const {
-    return useUnits ? result + units : result;
+    return settings.UseUnits ? result + units : result;
 }
 
 std::string Display::SpokenResult() const {
     return units.empty() ? result : result + ' ' + units;
 }
 
-CalculatorModel::CalculatorModel() : engine_(std::make_unique<Engine>(settings_)) {}
+CalculatorModel::CalculatorModel() : engine_(std::make_unique<Engine>(display_.settings)) {}
 
 Display& CalculatorModel::Begin() {
     display_.message.reset();
@@ -73,7 +73,7 @@ Display& CalculatorModel::CalculateDone() {
     return display_;
 }
 
-Display CalculatorModel::Refuse(std::string message) {
+const Display& CalculatorModel::Refuse(std::string message) {
     Display& d = CalculateDone();
     d.message = std::move(message);
     d.result = "Error";
@@ -83,7 +83,7 @@ Display CalculatorModel::Refuse(std::string message) {
     return d;
 }
 
-Display CalculatorModel::Calculate() {
+const Display& CalculatorModel::Calculate() {
     Display& d = Begin();
     const std::string source = UpperCaseLetters(d.input);
     const auto expression =
@@ -106,7 +106,7 @@ Display CalculatorModel::Calculate() {
     CalculateDone();
     roundDigits_ = static_cast<std::int16_t>(d.digits);
     d.result = FormatGeneral(resultValue_, roundDigits_);
-    d.units = d.useUnits ? FormatUnits(evaluation.units) : "";
+    d.units = d.settings.UseUnits ? FormatUnits(evaluation.units) : "";
     d.marker = "=";
     d.historyPosition = "0";
     d.calculated = evaluation.undefined ? Calculated::Undefined : Calculated::Value;
@@ -114,24 +114,23 @@ Display CalculatorModel::Calculate() {
     return d;
 }
 
-Display CalculatorModel::InputEdited(std::string_view text) {
+const Display& CalculatorModel::InputEdited(std::string_view text) {
     Begin();
     SetInput(std::string(text));
     return display_;
 }
 
-Display CalculatorModel::FieldEdited(TextField field, std::string_view text) {
+const Display& CalculatorModel::FieldEdited(TextField field, std::string_view text) {
     Begin();
     Field(field) = text;
     return display_;
 }
 
-Display CalculatorModel::SelectionSeen(InputSelection selection) {
-    Begin().selection = selection;
-    return display_;
+void CalculatorModel::SelectionSeen(InputSelection selection) {
+    display_.selection = selection;
 }
 
-Display CalculatorModel::DigitsChanged(int digits) {
+const Display& CalculatorModel::DigitsChanged(int digits) {
     Display& d = Begin();
     d.digits = digits;
     if (d.marker == "=") {
@@ -141,26 +140,22 @@ Display CalculatorModel::DigitsChanged(int digits) {
     return d;
 }
 
-Display CalculatorModel::UseUnitsToggled(bool useUnits) {
-    Display& d = Begin();
-    d.useUnits = useUnits;
-    d.conversionShown = useUnits;
-    settings_.UseUnits = useUnits;
-    return d;
-}
-
-Display CalculatorModel::AngleChosen(AngleMode mode) {
-    Begin().angleMode = mode;
-    settings_.angleMode = mode;
+const Display& CalculatorModel::UseUnitsToggled(bool useUnits) {
+    Begin().settings.UseUnits = useUnits;
     return display_;
 }
 
-Display CalculatorModel::InverseToggled(bool inverse) {
+const Display& CalculatorModel::AngleChosen(AngleMode mode) {
+    Begin().settings.angleMode = mode;
+    return display_;
+}
+
+const Display& CalculatorModel::InverseToggled(bool inverse) {
     Begin().inverse = inverse;
     return display_;
 }
 
-Display CalculatorModel::HistoryStep(HistoryArrow arrow) {
+const Display& CalculatorModel::HistoryStep(HistoryArrow arrow) {
     Display& d = Begin();
     const SAVEC* entry = history_.Step(arrow);
     if (entry == nullptr) {
@@ -178,7 +173,7 @@ Display CalculatorModel::HistoryStep(HistoryArrow arrow) {
     return d;
 }
 
-Display CalculatorModel::Insert(std::string_view text, std::size_t tailLimit) {
+const Display& CalculatorModel::Insert(std::string_view text, std::size_t tailLimit) {
     Display& d = Begin();
     const InsertionResult inserted =
         InsertAtCaret(d.input, d.selection.InsertionPoint(d.input.size()), text, tailLimit);
@@ -189,19 +184,19 @@ Display CalculatorModel::Insert(std::string_view text, std::size_t tailLimit) {
     return d;
 }
 
-Display CalculatorModel::InsertStorage(TextField storage) {
+const Display& CalculatorModel::InsertStorage(TextField storage) {
     Insert(Field(storage), CalculatorTailLimit);
     display_.marker.clear();
     return display_;
 }
 
-Display CalculatorModel::ResultTo(TextField field) {
+const Display& CalculatorModel::ResultTo(TextField field) {
     Begin();
     Field(field) = display_.result + display_.units;
     return display_;
 }
 
-Display CalculatorModel::ClearInput() {
+const Display& CalculatorModel::ClearInput() {
     Display& d = Begin();
     d.input.clear();
     d.marker.clear();
@@ -209,7 +204,7 @@ Display CalculatorModel::ClearInput() {
     return d;
 }
 
-Display CalculatorModel::ClearResult() {
+const Display& CalculatorModel::ClearResult() {
     Display& d = Begin();
     d.result.clear();
     d.units.clear();
@@ -217,7 +212,7 @@ Display CalculatorModel::ClearResult() {
     return d;
 }
 
-Display CalculatorModel::ClearAll() {
+const Display& CalculatorModel::ClearAll() {
     ClearInput();
     ClearResult();
     display_.aa.clear();

@@ -56,10 +56,8 @@ struct Display {
     std::string historyPosition = "0"; // Label15: "0", "-1" ... "-10"
     InputSelection selection;
     int digits = 12;
-    bool useUnits = false;
-    AngleMode angleMode = AngleMode::Radians;
-    bool conversionShown = false; // the unit conversion window, shown while Use Units is on
-    bool inverse = false;         // the conversion window's ratios turned round
+    EngineSettings settings; // Use Units and the angle mode, which the engine reads from here
+    bool inverse = false;    // the conversion window's ratios turned round
 
     // What the last command asks of the face besides the texts:
     std::optional<std::string> message; // shown before the fields change
@@ -71,6 +69,9 @@ struct Display {
 
     bool operator==(const Display&) const = default;
 
+    // The unit conversion window is shown while Use Units is on.
+    bool ConversionShown() const { return settings.UseUnits; }
+
     // The result as text that can be typed back, 22.62{M/(SEC)}: with its units while they are
     // in use.
     std::string ResultAsInput() const;
@@ -79,7 +80,8 @@ struct Display {
 };
 
 // The calculator: all its state, the commands of its window, and the engine they drive. The
-// window and tarvik-eval both work only through this; each command returns what to show.
+// window and tarvik-eval both work only through this; each command returns what to show, valid
+// until the next command.
 class CalculatorModel {
   public:
     // How much longer AA and BB may make an expression (names in the fields' texts multiply).
@@ -94,36 +96,37 @@ class CalculatorModel {
     // Evaluates the input line with AA and BB replaced. A success is recorded in the history,
     // which then shows its newest entry. A reported error's message is to be shown before
     // "Error"; an invalid unit exponent changes nothing but says so.
-    Display Calculate();
+    const Display& Calculate();
 
     // Typing: the input line's new text blanks the marker.
-    Display InputEdited(std::string_view text);
-    Display FieldEdited(TextField field, std::string_view text);
-    // The input line's caret and selection as the face sees them while the line has the focus.
-    Display SelectionSeen(InputSelection selection);
+    const Display& InputEdited(std::string_view text);
+    const Display& FieldEdited(TextField field, std::string_view text);
+    // The input line's caret and selection as the face sees them while the line has the focus;
+    // nothing shown changes.
+    void SelectionSeen(InputSelection selection);
 
     // The rounding control re-formats the latest evaluation's value, but only while the marker
     // reads exactly "=".
-    Display DigitsChanged(int digits);
-    Display UseUnitsToggled(bool useUnits);
-    Display AngleChosen(AngleMode mode);
-    Display InverseToggled(bool inverse);
+    const Display& DigitsChanged(int digits);
+    const Display& UseUnitsToggled(bool useUnits);
+    const Display& AngleChosen(AngleMode mode);
+    const Display& InverseToggled(bool inverse);
 
     // Steps through the history; nothing changes at either end.
-    Display HistoryStep(HistoryArrow arrow);
+    const Display& HistoryStep(HistoryArrow arrow);
 
     // Puts text into the input line at the insertion point, keeping at most tailLimit
     // characters of what followed; the input line takes the focus with the caret after the text.
-    Display Insert(std::string_view text, std::size_t tailLimit);
+    const Display& Insert(std::string_view text, std::size_t tailLimit);
     // W1 and W2: the storage field's text inserted, and the marker cleared.
-    Display InsertStorage(TextField storage);
+    const Display& InsertStorage(TextField storage);
     // The shown result and units, as they stand, into a field.
-    Display ResultTo(TextField field);
+    const Display& ResultTo(TextField field);
 
-    Display ClearInput();
-    Display ClearResult();
+    const Display& ClearInput();
+    const Display& ClearResult();
     // Keeps W2, the history, the last value and every setting.
-    Display ClearAll();
+    const Display& ClearAll();
 
     // For diagnostics and tests: the latest evaluation's value and the engine's tables.
     Extended ResultValue() const { return resultValue_; }
@@ -137,11 +140,10 @@ class CalculatorModel {
     void SetInput(std::string text);
     void PlaceCaret(std::size_t caret);
     Display& CalculateDone();
-    Display Refuse(std::string message);
+    const Display& Refuse(std::string message);
     std::string& Field(TextField field);
 
     Display display_;
-    EngineSettings settings_;
     Extended resultValue_ = 0;
     std::int16_t roundDigits_ = 0;
     ResultHistory history_;

@@ -133,14 +133,15 @@ void TForm2::Show(const Display& display) {
         const QSignalBlocker quietUnits(ui->CheckBox1);
         const QSignalBlocker quietAngle(ui->RadioButtonDegrees);
         ui->SpinEdit1->setValue(display.digits);
-        ui->CheckBox1->setChecked(display.useUnits);
-        (display.angleMode == AngleMode::Degrees ? ui->RadioButtonDegrees : ui->RadioButtonRadians)
+        ui->CheckBox1->setChecked(display.settings.UseUnits);
+        (display.settings.angleMode == AngleMode::Degrees ? ui->RadioButtonDegrees
+                                                          : ui->RadioButtonRadians)
             ->setChecked(true);
     }
-    if (form3_ && display.conversionShown != conversionShown_) {
-        form3_->setVisible(display.conversionShown);
+    if (form3_ && display.ConversionShown() != conversionShown_) {
+        form3_->setVisible(display.ConversionShown());
     }
-    conversionShown_ = display.conversionShown;
+    conversionShown_ = display.ConversionShown();
 }
 
 void TForm2::ShowInputLine(const Display& display) {
@@ -200,9 +201,9 @@ void TForm2::RememberInputSelection() {
         return;
     }
     const QLineEdit* edit = ui->Edit1;
-    Show(model_.SelectionSeen({static_cast<std::size_t>(edit->cursorPosition()),
-                               static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
-                               static_cast<std::size_t>(edit->selectionLength())}));
+    model_.SelectionSeen({static_cast<std::size_t>(edit->cursorPosition()),
+                          static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
+                          static_cast<std::size_t>(edit->selectionLength())});
 }
 
 // Losing the focus drops the input line's selection on the screen, not in the model: an insertion

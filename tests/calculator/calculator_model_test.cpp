@@ -316,9 +316,9 @@ TEST(ClearAll, KeepsTheSettingsTheHistoryAndTheLastValue) {
     model.AngleChosen(AngleMode::Degrees);
     Calc(model, "@sin(30)", "", "", 8);
     const Display cleared = model.ClearAll();
-    EXPECT_TRUE(cleared.useUnits);
-    EXPECT_TRUE(cleared.conversionShown);
-    EXPECT_EQ(cleared.angleMode, AngleMode::Degrees);
+    EXPECT_TRUE(cleared.settings.UseUnits);
+    EXPECT_TRUE(cleared.ConversionShown());
+    EXPECT_EQ(cleared.settings.angleMode, AngleMode::Degrees);
     EXPECT_EQ(cleared.digits, 8);
     EXPECT_EQ(cleared.w1, "");
     EXPECT_EQ(model.ResultValue(), 0.5L);

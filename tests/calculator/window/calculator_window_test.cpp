@@ -201,7 +201,7 @@ class CalculatorWindowTest : public WindowFixture {
         auto* useUnits = Find<QCheckBox>("CheckBox1");
         QTest::mouseClick(useUnits, Qt::LeftButton);
         QVERIFY(form3->isVisible());
-        QVERIFY(model->Shown().useUnits);
+        QVERIFY(model->Shown().settings.UseUnits);
         Type("Edit1", QStringLiteral("9.81{m/sec^2}*2{sec}"));
         Calculate();
         QCOMPARE(Edit("Edit3")->text(), QStringLiteral("{M/(SEC)}"));
@@ -209,10 +209,10 @@ class CalculatorWindowTest : public WindowFixture {
         form3->close();
         QVERIFY(!form3->isVisible());
         QVERIFY(useUnits->isChecked());
-        QVERIFY(model->Shown().useUnits);
+        QVERIFY(model->Shown().settings.UseUnits);
 
         QTest::mouseClick(useUnits, Qt::LeftButton);
-        QVERIFY(!model->Shown().useUnits);
+        QVERIFY(!model->Shown().settings.UseUnits);
         Calculate();
         QCOMPARE(Edit("Edit3")->text(), QString());
         QTest::mouseClick(useUnits, Qt::LeftButton);

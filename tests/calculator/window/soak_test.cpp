@@ -253,7 +253,7 @@ class SoakTest : public WindowFixture {
         case 10: { // Use Units
             QTest::mouseClick(Find<QCheckBox>("CheckBox1"), Qt::LeftButton);
             QCOMPARE(form3->isVisible(), Find<QCheckBox>("CheckBox1")->isChecked());
-            QCOMPARE(model->Shown().useUnits, Find<QCheckBox>("CheckBox1")->isChecked());
+            QCOMPARE(model->Shown().settings.UseUnits, Find<QCheckBox>("CheckBox1")->isChecked());
             break;
         }
         case 11: // the angle units
