@@ -31,7 +31,7 @@ reads expressions from standard input, one per line.
   --no-units   ignore units: values only, sums of any units allowed
   --degrees    trigonometric functions take and give degrees (default radians)
   --digits N   significant digits of the value, 6 to 16 (default 12)
-  --aa TEXT    text put in place of every AA in an expression (likewise --bb for BB)
+  --aa TEXT    text put in place of AA in an expression (likewise --bb for BB)
   --           end of options; an expression may then begin with "-"
   --help       this text
   --version    the program's name and version
@@ -46,6 +46,8 @@ Expressions (letter case and blanks do not matter):
                @COSH( @ROUND( @SQRT( @TDEGFTOTDEGC( @TDEGCTOTDEGF( @TDEGCTOTDEGK(
                @TDEGFTOTDEGK( @TDEGKTOTDEGC(
   comments     text in double quotes is ignored: 4046.856{"hectare" m^2}
+  names        PI, AA and BB only on their own: not in braces or comments, not joined to a
+               letter, digit or "." (2*pi and 2*aa, not 2pi or 2aa; {pint} is a unit)
 
 Standard input: a blank line, or one whose first non-blank character is "#", gives an empty
 output line. At the prompt, "help" shows this text and "quit" or "exit" ends the session.

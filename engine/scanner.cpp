@@ -1,5 +1,6 @@
 #include "engine/decimal_text.h"
 #include "engine/engine.h"
+#include "engine/name_boundary.h"
 #include "engine/unit_text.h"
 
 #include <algorithm>
@@ -62,13 +63,22 @@ void Engine::NormaliseExpression(std::string_view expression) {
     }
 }
 
-// One pass, as the text may be long: letters upper-cased, blanks and "=" dropped, every "PI" of
-// what remains spelled out, and with dropLabels the labels in double quotes (comments) dropped.
+// One pass, as the text may be long: letters upper-cased, blanks and "=" dropped, with dropLabels
+// the labels in double quotes (comments) dropped, and each "PI" that stands as a name of its own
+// spelled out: outside units and labels, with nothing joined to it once blanks and labels are
+// gone ({PINT} keeps its unit, 2PI is no product).
 Engine::SpelledOut Engine::SpellOut(std::string_view expression, bool dropLabels,
                                     std::string& out) {
     SpelledOut spelled;
     bool inLabel = false;
+    bool inUnits = false;
     char previous = '\0'; // in the text without blanks, before labels go
+    // out ends in a "PI" with nothing joined before it: the next kept character decides.
+    bool pendingPi = false;
+    const auto spellOutPi = [&out] {
+        out.resize(out.size() - 2);
+        out += PiText;
+    };
     for (char c : expression) {
         if (c == ' ' || c == '=') {
             continue;
@@ -76,7 +86,7 @@ Engine::SpelledOut Engine::SpellOut(std::string_view expression, bool dropLabels
         if (c >= 'a' && c <= 'z') {
             c = static_cast<char>(c - 'a' + 'A');
         }
-        const bool pi = previous == 'P' && c == 'I';
+        const bool pi = previous == 'P' && c == 'I' && !inLabel && !inUnits;
         previous = pi ? '\0' : c;
         if (c == '"') {
             ++spelled.quotes;
@@ -87,17 +97,28 @@ Engine::SpelledOut Engine::SpellOut(std::string_view expression, bool dropLabels
         } else if (inLabel && dropLabels) {
             continue;
         }
-        if (pi) {
-            out.pop_back();
-            out += PiText;
-            continue;
+        if (pendingPi) {
+            if (!JoinsName(c)) {
+                spellOutPi();
+            }
+            pendingPi = false;
         }
-        if (c == '(' || c == ')') {
-            spelled.parenBalance += c == '(' ? 1 : -1;
-        } else if (c == '%' && spelled.firstPercent == std::string::npos) {
+        if (!inLabel) {
+            if (c == '{' || c == '}') {
+                inUnits = c == '{';
+            } else if (c == '(' || c == ')') {
+                spelled.parenBalance += c == '(' ? 1 : -1;
+            }
+        }
+        if (c == '%' && spelled.firstPercent == std::string::npos) {
             spelled.firstPercent = out.size();
         }
+        // The P is out's last character; what stands before it must not join it.
+        pendingPi = pi && (out.size() < 2 || !JoinsName(out[out.size() - 2]));
         out.push_back(c);
+    }
+    if (pendingPi) {
+        spellOutPi();
     }
     return spelled;
 }

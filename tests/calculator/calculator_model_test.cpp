@@ -64,8 +64,11 @@ TEST_F(Calculate, AnInvalidExponentOnlySaysSoAndLeavesTheResultValue) {
 }
 
 TEST_F(Calculate, RefusesVariablesThatMultiplyTheExpressionBeyondMeasure) {
-    const Display shown =
-        Calc(model, std::string(2000, 'a'), std::string(2000, 'b'), std::string(2000, '1'));
+    std::string names;
+    for (int i = 0; i < 2000; ++i) {
+        names += "aa+";
+    }
+    const Display shown = Calc(model, names + "1", "BB+BB", std::string(2000, '1'));
     EXPECT_EQ(shown.calculated, Calculated::Refused);
     EXPECT_EQ(shown.result, "Error");
     EXPECT_EQ(shown.message, "AA and BB make the expression too long");

@@ -134,8 +134,8 @@ TEST(ErrorReport, NamesThePositionAndTheWorkingText) {
 TEST_F(Evaluator, NormalisesTheExpressionBeforeReadingIt) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"x\xe9y\tz)", "(X\xe9Y\tZ))"},
-        {"PI\"" + std::string(600, 'x') + "\"" + std::string(2000, '1') + ")",
-         "(3.1415926535897932" + std::string(2000, '1') + "))"},
+        {"PI\"" + std::string(600, 'x') + "\"+" + std::string(2000, '1') + ")",
+         "(3.1415926535897932+" + std::string(2000, '1') + "))"},
     };
     for (const auto& [input, normalised] : cases) {
         const Evaluation evaluation = Evaluate(input);

@@ -15,12 +15,14 @@ struct ExpressionCase {
     std::string result;
     std::string units;
     std::string message;
+    std::string aa;
+    std::string bb;
 };
 
 std::vector<ExpressionCase> LoadCases(const std::string& table) {
     std::vector<ExpressionCase> cases;
-    for (const auto& row : testing::ReadTsv(TARVIK_CASES_DIR "/" + table, 6)) {
-        cases.push_back({row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5]});
+    for (const auto& row : testing::ReadTsv(TARVIK_CASES_DIR "/" + table, 8)) {
+        cases.push_back({row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5], row[6], row[7]});
     }
     return cases;
 }
@@ -38,6 +40,8 @@ TEST_P(ExpressionCases, ShowsResultUnitsAndMessage) {
     model.AngleChosen(c.settings.find('D') != std::string::npos ? AngleMode::Degrees
                                                                 : AngleMode::Radians);
     model.DigitsChanged(c.digits);
+    model.FieldEdited(TextField::AA, c.aa);
+    model.FieldEdited(TextField::BB, c.bb);
     model.InputEdited(c.expression);
 
     const Display shown = model.Calculate();
