@@ -36,9 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Joined to a letter, digit or ".", once blanks, "=" and labels are gone: not the name.
         SubstitutionCase{"AAA", "5", "", "AAA"}, SubstitutionCase{"2AA", "5", "", "2AA"},
         SubstitutionCase{"AA2", "5", "", "AA2"}, SubstitutionCase{"2 AA", "5", "", "2 AA"},
-        SubstitutionCase{"AA=.5", "5", "", "AA=.5"}, SubstitutionCase{"2\"x\"AA", "5", "", "2\"x\"AA"},
+        SubstitutionCase{"AA=.5", "5", "", "AA=.5"},
+        SubstitutionCase{"2\"x\"AA", "5", "", "2\"x\"AA"},
         // Unit names and labels keep their letters.
-        SubstitutionCase{"1{BBL}", "", "2", "1{BBL}"}, SubstitutionCase{"1{M*AA}", "5", "", "1{M*AA}"},
+        SubstitutionCase{"1{BBL}", "", "2", "1{BBL}"},
+        SubstitutionCase{"1{M*AA}", "5", "", "1{M*AA}"},
         SubstitutionCase{"\"AA\"AA", "7", "", "\"AA\"7"},
         // AA first: a BB inside AA's text is replaced, an AA inside BB's is not.
         SubstitutionCase{"AA", "BB*2", "4", "4*2"}, SubstitutionCase{"BB", "4", "AA*2", "AA*2"},

@@ -22,7 +22,8 @@ struct ExpressionCase {
 std::vector<ExpressionCase> LoadCases(const std::string& table) {
     std::vector<ExpressionCase> cases;
     for (const auto& row : testing::ReadTsv(TARVIK_CASES_DIR "/" + table, 8)) {
-        cases.push_back({row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5], row[6], row[7]});
+        cases.push_back(
+            {row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5], row[6], row[7]});
     }
     return cases;
 }
