@@ -1,5 +1,5 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
-.PHONY: deps run-deps programs build run test test-asan fuzz windows-build windows-check bench \
+.PHONY: deps run-deps package-deps programs build run test test-asan fuzz windows-build windows-check bench \
 	accuracy dist-build package package-check dist lint format clean
 
 JOBS ?= $(shell nproc)
@@ -9,6 +9,9 @@ deps:
 
 run-deps:
 	@scripts/install-deps --run
+
+package-deps:
+	@scripts/install-deps --package
 
 # The programs alone: what running them needs, without the test tools.
 programs: run-deps
@@ -72,7 +75,7 @@ accuracy: deps
 	@cmake --build --preset release -j $(JOBS)
 	/usr/bin/python3 bench/accuracy.py ./build-release/bin/tarvik-accuracy-probe
 
-dist-build: deps
+dist-build: package-deps
 	@cmake --preset dist >/dev/null
 	@cmake --build --preset dist -j $(JOBS)
 
@@ -80,7 +83,7 @@ dist-build: deps
 package: dist-build
 	@rm -f build-dist/tarvik_*.deb
 	@cd build-dist && cpack -G DEB >/dev/null
-package-check: package
+package-check: deps package
 	tests/dist/run-package-installation build-dist/tarvik_2.5-1_amd64.deb
 
 # build-dist/Tarvik-2.5/ is the folder to ship; build-dist/Tarvik-2.5.tar.gz packs it. For Windows,

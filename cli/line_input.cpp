@@ -1,6 +1,7 @@
 #include "cli/line_input.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #ifdef TARVIK_LINE_EDITOR
@@ -10,6 +11,22 @@
 namespace tarvik {
 
 namespace {
+
+#ifdef TARVIK_LINE_EDITOR
+volatile std::sig_atomic_t interrupted = 0;
+
+// Without SA_RESTART the editor's read returns, and readline gives up the line.
+void OnInterrupt(int /*signal*/) {
+    interrupted = 1;
+}
+
+struct sigaction InterruptHandler() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    return action;
+}
+#endif
 
 // One reader, no other thread: the stream's lock would only cost time on every byte.
 int ReadByte() {
@@ -28,6 +45,8 @@ LineInput::LineInput(bool interactive) : interactive_(interactive) {
         rl_readline_name = "tarvik-eval";
         using_history();
         rl_bind_key('\t', rl_insert); // expressions name no files: a tab is just a blank
+        const struct sigaction action = InterruptHandler();
+        sigaction(SIGINT, &action, &previousInterrupt_);
     }
 #endif
 }
@@ -35,6 +54,7 @@ LineInput::LineInput(bool interactive) : interactive_(interactive) {
 LineInput::~LineInput() {
 #ifdef TARVIK_LINE_EDITOR
     if (interactive_) {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
         clear_history();
     }
 #endif
@@ -43,7 +63,13 @@ LineInput::~LineInput() {
 std::optional<std::string> LineInput::Next(const char* prompt) {
 #ifdef TARVIK_LINE_EDITOR
     if (interactive_) {
+        interrupted = 0;
         char* read = readline(prompt);
+        while (read == nullptr && interrupted != 0) {
+            std::fputs("\n", stdout); // the abandoned line stays in view, as in a shell
+            interrupted = 0;
+            read = readline(prompt);
+        }
         if (read == nullptr) {
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -7,7 +8,8 @@
 namespace tarvik {
 
 // Lines of standard input without their line ends. At a terminal on a system with a line editor,
-// the prompt has line editing and the session's history on the arrow keys.
+// the prompt has line editing and the session's history on the arrow keys, and Ctrl-C abandons
+// the line being typed for a fresh prompt instead of ending the program.
 class LineInput {
   public:
     explicit LineInput(bool interactive);
@@ -23,6 +25,9 @@ class LineInput {
   private:
     bool interactive_;
     int error_ = 0;
+#ifdef TARVIK_LINE_EDITOR
+    struct sigaction previousInterrupt_ {};
+#endif
 };
 
 } // namespace tarvik

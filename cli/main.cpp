@@ -50,10 +50,18 @@ Expressions (letter case and blanks do not matter):
                letter, digit or "." (2*pi and 2*aa, not 2pi or 2aa; {pint} is a unit)
 
 Standard input: a blank line, or one whose first non-blank character is "#", gives an empty
-output line. At the prompt, "help" shows this text and "quit" or "exit" ends the session.
+output line. At the prompt, "help" shows this text; Ctrl-C abandons the line being typed; "quit",
+"exit" or Ctrl-D on an empty line ends the session.
 
 An error prints "Error" and its message on standard error. An undefined or overflowing result
 (1/0, @LN(0)) prints 1.7E308, as the calculator window shows it, and says so on standard error.
+Read from a file or pipe, each message names its line ("tarvik-eval: line 3: ..."); of several
+EXPRESSIONs, its position ("tarvik-eval: expression 2: ..."). Control characters in the output
+and the messages are written as \xHH.
+
+When the reader of the output goes away (a closed pipe), tarvik-eval ends at once by SIGPIPE,
+as other filters do (status 141 in a shell); where SIGPIPE is ignored, and on Windows, it says so
+and exits with 2.
 
 Exit status: 0 every expression gave a value; 1 at least one gave Error or an undefined result;
 2 the run failed (bad usage, unreadable input, unwritable output).
@@ -106,30 +114,42 @@ class Output {
     bool failed_ = false;
 };
 
+// A message about one expression; `where` names it ("line 3: ") when a run reads several that
+// the messages must tell apart.
+void WriteAbout(std::string_view where, std::string_view message) {
+    if (where.empty()) {
+        WriteError(message);
+    } else {
+        Complain(std::string(where) + std::string(message));
+    }
+}
+
 // One answer line on stdout; the engine's messages go to stderr, a reported error's before its
 // Error line, an invalid exponent's after it. True when the expression gave a defined value.
-bool Answer(tarvik::CalculatorModel& model, std::string_view expression, Output& out,
-            std::string& line) {
+bool Answer(tarvik::CalculatorModel& model, std::string_view expression, std::string_view where,
+            Output& out, std::string& line) {
     using tarvik::Calculated;
     model.InputEdited(expression);
     const tarvik::Display& shown = model.Calculate();
     const bool gaveValue =
         shown.calculated == Calculated::Value || shown.calculated == Calculated::Undefined;
     if (shown.calculated == Calculated::Refused) {
-        WriteError(*shown.message);
+        WriteAbout(where, *shown.message);
     }
     line = shown.calculated == Calculated::BadExponent ? "Error" : shown.result;
     if (gaveValue && shown.settings.UseUnits) {
         line += ' ';
         line += shown.units;
     }
+    line = tarvik::PrintableText(line);
     line += '\n';
     out.Write(line);
     if (shown.calculated == Calculated::BadExponent) {
-        WriteError(*shown.message);
+        WriteAbout(where, *shown.message);
     }
     if (shown.calculated == Calculated::Undefined) {
-        Complain("the result of " + std::string(expression) + " is undefined or out of range");
+        Complain(std::string(where) + "the result of " + std::string(expression) +
+                 " is undefined or out of range");
     }
     return shown.calculated == Calculated::Value;
 }
@@ -145,7 +165,8 @@ Status ReadStandardInput(tarvik::CalculatorModel& model, Output& out) {
     tarvik::LineInput input(interactive);
     bool allSucceeded = true;
     std::string answer;
-    while (!out.Failed()) {
+    std::string where;
+    for (long number = 1; !out.Failed(); ++number) {
         if (interactive && !out.Flush()) {
             break;
         }
@@ -164,7 +185,9 @@ Status ReadStandardInput(tarvik::CalculatorModel& model, Output& out) {
                 out.Write("\n"); // output lines stay aligned with input lines
             }
         } else {
-            allSucceeded = Answer(model, *line, out, answer) && allSucceeded;
+            // At the prompt the line in question is the one just typed.
+            where = interactive ? "" : "line " + std::to_string(number) + ": ";
+            allSucceeded = Answer(model, *line, where, out, answer) && allSucceeded;
         }
     }
     if (input.Failed()) {
@@ -200,8 +223,11 @@ Status Run(int argc, char** argv, Output& out) {
     }
     bool allSucceeded = true;
     std::string answer;
-    for (const std::string& expression : options.expressions) {
-        allSucceeded = Answer(model, expression, out, answer) && allSucceeded;
+    std::string where;
+    const std::size_t count = options.expressions.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        where = count > 1 ? "expression " + std::to_string(i + 1) + ": " : "";
+        allSucceeded = Answer(model, options.expressions[i], where, out, answer) && allSucceeded;
         if (out.Failed()) {
             return RunFailed;
         }

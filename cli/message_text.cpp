@@ -2,9 +2,7 @@
 
 namespace tarvik {
 
-namespace {
-
-std::string EscapeControls(std::string_view text) {
+std::string PrintableText(std::string_view text) {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string escaped;
     escaped.reserve(text.size());
@@ -21,16 +19,14 @@ std::string EscapeControls(std::string_view text) {
     return escaped;
 }
 
-} // namespace
-
 std::string PrintableMessage(std::string_view message) {
     if (message.size() <= MaxMessageLength) {
-        return EscapeControls(message);
+        return PrintableText(message);
     }
     const std::size_t kept = MaxMessageLength / 2;
     const std::size_t left = message.size() - 2 * kept;
-    return EscapeControls(message.substr(0, kept)) + " [... " + std::to_string(left) +
-           " characters left out ...] " + EscapeControls(message.substr(message.size() - kept));
+    return PrintableText(message.substr(0, kept)) + " [... " + std::to_string(left) +
+           " characters left out ...] " + PrintableText(message.substr(message.size() - kept));
 }
 
 std::string_view TrimBlanks(std::string_view line) {

@@ -102,27 +102,35 @@ const Case Cases[] = {
      {"1/0", "@LN(0)", "@arcsin(2)", "1+1"},
      "",
      "1.7E308 {NULL}\n1.7E308 {NULL}\n1.7E308 {NULL}\n2 {NULL}\n",
-     "tarvik-eval: the result of 1/0 is undefined or out of range\n"
-     "tarvik-eval: the result of @LN\\(0\\) is undefined or out of range\n"
-     "tarvik-eval: the result of @arcsin\\(2\\) is undefined or out of range\n",
+     "tarvik-eval: expression 1: the result of 1/0 is undefined or out of range\n"
+     "tarvik-eval: expression 2: the result of @LN\\(0\\) is undefined or out of range\n"
+     "tarvik-eval: expression 3: the result of @arcsin\\(2\\) is undefined or out of range\n",
      1},
     {"ErrorsGoToStdoutAndTheirMessagesToStderr",
      {"--no-units", "2.3.4", "1{m^x}", "--", "-2^2"},
      "",
      "Error\nError\n4\n",
-     "Syntax Err at 7:\\(2\\.3\\.4\\)\n\"X\" is an invalid float\n",
+     "tarvik-eval: expression 1: Syntax Err at 7:\\(2\\.3\\.4\\)\n"
+     "tarvik-eval: expression 2: \"X\" is an invalid float\n",
      1},
     {"ReadsStandardInputLineByLine",
      {"--degrees", "--digits", "16", "--no-units"},
      "@sin(30)\r\n1/3\n\n  # a comment\n\t\n@arctan(1)\n(\n",
      "0.5\n0.3333333333333333\n\n\n\n45\nError\n",
-     "Unbalanced parens at 1:\\(\\(\\)\n",
+     "tarvik-eval: line 7: Unbalanced parens at 1:\\(\\(\\)\n",
      1},
     {"ATabInsideAnExpressionIsTheEnginesToJudge",
      {},
      "\t1\t+\t1\n",
      "Error\n",
-     "Syntax Err.*\n",
+     "tarvik-eval: line 1: Syntax Err.*\n",
+     1},
+    {"MessagesNameTheLineTheyCameFrom",
+     {},
+     "1+1\n3{m}+2{sec}\n# note\n1/0\n",
+     "2 {NULL}\nError\n\n1.7E308 {NULL}\n",
+     "tarvik-eval: line 2: Cannot add different units at 0:%00\n"
+     "tarvik-eval: line 4: the result of 1/0 is undefined or out of range\n",
      1},
     {"BlankAndCommentLinesAloneSucceed", {}, "\n# nothing\n   \n", "\n\n\n", "", 0},
     {"PutsTheVariableTextsInPlaceOfAAAndBB",
@@ -145,6 +153,13 @@ const Case Cases[] = {
      "Error\n",
      "Syntax Err at 3:\\(1\\\\x1b\\[31M\\+\\\\x01\\)\n",
      1},
+    {"ControlBytesInUnitNamesAreEscapedOnStdout",
+     {"1{a\x1b]0;pwned\x07"
+      "b}"},
+     "",
+     "1 {A\\x1b]0;PWNED\\x07B}\n",
+     "",
+     0},
     {"AFullDiskFailsTheRun",
      {"1+1"},
      "",
@@ -173,6 +188,14 @@ const Case Cases[] = {
      "tarvik-eval: cannot write the output: Broken pipe\n",
      2,
      "trap '' PIPE; yes 1+1 2>/dev/null | {eval}{args} 2>{err} | head -c 1 >/dev/null; "
+     "exit ${PIPESTATUS[1]}"},
+    {"AReaderThatWentAwayEndsItByTheSignalAsFiltersDo",
+     {},
+     "",
+     "",
+     "",
+     141,
+     "trap - PIPE; yes 1+1 2>/dev/null | {eval}{args} 2>{err} | head -c 1 >/dev/null; "
      "exit ${PIPESTATUS[1]}"},
 };
 
@@ -220,6 +243,16 @@ TEST(TarvikEvalPrompt, EditsLinesKeepsHistoryAndTakesHelpAndQuit) {
     EXPECT_EQ(answers(), 2U) << "the up arrow brings back 2*3: " << run.out;
     EXPECT_NE(run.out.find("usage: tarvik-eval"), std::string::npos) << "help shows the usage";
     EXPECT_EQ(run.out.find("Syntax Err"), std::string::npos) << "help and quit are no expressions";
+}
+
+TEST(TarvikEvalPrompt, CtrlCAbandonsTheLineAndCtrlDLeaves) {
+    const ProcessRun run = Shell("(sleep 0.3; printf '12+3'; sleep 0.3; printf '\\003'; sleep 0.3; "
+                                 "printf '4*5\\r'; sleep 0.3; printf '\\004'; sleep 0.3) | "
+                                 "script -qec {eval} /dev/null >{out} 2>{err}");
+    EXPECT_EQ(run.status, 0) << "Ctrl-D on an empty line is the end of the session";
+    EXPECT_EQ(run.out.find("15 {NULL}"), std::string::npos) << "the abandoned line: " << run.out;
+    EXPECT_NE(run.out.find("20 {NULL}"), std::string::npos)
+        << "the prompt after Ctrl-C: " << run.out;
 }
 
 // The options --help lists, as "--name".
