@@ -4,6 +4,7 @@
 #include "setup/core/replacement_file.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -114,11 +115,21 @@ StepOutcome CopyFileBlockwise(const std::filesystem::path& source,
         remaining -= static_cast<std::intmax_t>(BlockSize);
     } while (!lastBlock);
 
-    // The copy must stay a program: it keeps the source's permissions (its executable bits).
+    // The copy must stay a program: it keeps the source's permission bits (its executable bits),
+    // as cp and install do, but never set-uid, set-gid or sticky: a copy made by root from a file
+    // somebody else unpacked must not run as root.
     if (!Close(in) || !out.Finish() ||
         attributes.setLastWriteTime(out.TemporaryPath(), ToDosResolution(lastWrite)) ||
-        attributes.setPermissions(out.TemporaryPath(), permissions) || !out.Commit()) {
+        attributes.setPermissions(out.TemporaryPath(), permissions & std::filesystem::perms::all) ||
+        !out.Commit()) {
         return fail();
+    }
+    if (out.SyncError()) {
+        // The complete copy is in place, but may not survive a power cut: the source stays.
+        return {StepResult::PartlyDone,
+                "The program was copied to " + PathText(target) +
+                    ", but the folder could not be written to disk: " + out.SyncError().message() +
+                    "; " + PathText(source) + " was kept."};
     }
 
     if (deleteSource) {
@@ -133,23 +144,39 @@ StepOutcome CopyFileBlockwise(const std::filesystem::path& source,
 }
 
 StepOutcome MoveProgramIntoPgm(const std::filesystem::path& mainFolder) {
-    MakeFolder(ProgramFolderPath(mainFolder));
-    return CopyFileBlockwise(ProgramInMainFolderPath(mainFolder),
-                             ProgramFolderPath(mainFolder) / ProgramFileName, true);
+    const auto folder = ProgramFolderPath(mainFolder);
+    const bool made = MakeFolder(folder);
+    StepOutcome moved =
+        CopyFileBlockwise(ProgramInMainFolderPath(mainFolder), folder / ProgramFileName, true);
+    if (made && moved.result == StepResult::Failed) {
+        std::error_code ignored;
+        std::filesystem::remove(folder, ignored); // only while it is empty
+    }
+    return moved;
 }
 
 TextOutcome ReadReadMe(const std::filesystem::path& mainFolder) {
     const auto path = mainFolder / ReadMeFileName;
     std::error_code error;
+    // Opening a pipe or a device could wait for ever.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return {StepOutcome::Failed("Cannot open file \"" + PathText(path) + "\"."), {}};
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, error)) {
+    if (!file) {
         return {StepOutcome::Failed("Cannot open file \"" + PathText(path) + "\"."), {}};
     }
     return {{}, std::string{std::istreambuf_iterator<char>(file), {}}};
 }
 
 bool ProgramIsInMainFolder(const std::filesystem::path& mainFolder) {
-    return static_cast<bool>(Open(ProgramInMainFolderPath(mainFolder), "r+b"));
+    errno = 0;
+    if (Open(ProgramInMainFolderPath(mainFolder), "r+b")) {
+        return true;
+    }
+    // Any other failure (too long a path, a read-only disk, no access, a running program) is
+    // for the move to report, not a sign of an earlier installation.
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 } // namespace tarvik::setup

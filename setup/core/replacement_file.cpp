@@ -1,5 +1,7 @@
 #include "setup/core/replacement_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -49,6 +51,13 @@ bool FlushToDisk(std::FILE* file) {
     return _commit(_fileno(file)) == 0;
 }
 
+// "~Tarvik25.exe.1234567"
+bool IsTemporaryOf(const std::wstring& target, const std::wstring& name) {
+    const std::wstring prefix = L"~" + target + L".";
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           name.find_first_not_of(L"0123456789", prefix.size()) == std::wstring::npos;
+}
+
 bool RenameOver(const fs::path& from, const fs::path& to, std::error_code& error) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
         0) {
@@ -56,6 +65,11 @@ bool RenameOver(const fs::path& from, const fs::path& to, std::error_code& error
         return false;
     }
     return true;
+}
+
+// MOVEFILE_WRITE_THROUGH has put the rename on disk.
+std::error_code SyncFolder(const fs::path& /*target*/) {
+    return {};
 }
 #else
 std::FILE* CreateExclusive(const fs::path& target, fs::path& temporary, std::error_code& error) {
@@ -73,27 +87,59 @@ bool FlushToDisk(std::FILE* file) {
     return ::fsync(::fileno(file)) == 0;
 }
 
+// ".Tarvik25.a1B2c3", as mkstemp names it
+bool IsTemporaryOf(const std::string& target, const std::string& name) {
+    const std::string prefix = "." + target + ".";
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 bool RenameOver(const fs::path& from, const fs::path& to, std::error_code& error) {
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         error = LastErrno();
         return false;
     }
-    // The rename itself reaches the disk with the folder.
-    const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
+    return true;
+}
+
+// The rename itself reaches the disk with the folder. File systems that cannot flush a folder
+// say EINVAL or ENOTSUP; for them the rename is as done as it can be.
+std::error_code SyncFolder(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::error_code error;
     if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        error = LastErrno();
+        if (errno != EINVAL && errno != ENOTSUP && errno != EOPNOTSUPP) {
+            error = LastErrno();
+        }
     }
     if (descriptor >= 0) {
         ::close(descriptor);
     }
-    return !error;
+    return error;
 }
 #endif
+
+// A setup killed while it wrote leaves its temporary file; the next one clears them away before
+// it writes, as package managers do with theirs. Only regular files of our own naming go.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(target.filename().native(), entry->path().filename().native()) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
 
 } // namespace
 
 ReplacementFile::ReplacementFile(fs::path target) : target_(std::move(target)) {
+    RemoveStaleTemporaries(target_);
     file_ = CreateExclusive(target_, temporary_, error_);
     if (file_ != nullptr) {
         // Unbuffered: a block that cannot be written fails at its own write.
@@ -145,6 +191,7 @@ bool ReplacementFile::Commit() {
         return Fail();
     }
     committed_ = true;
+    syncError_ = SyncFolder(target_);
     return true;
 }
 

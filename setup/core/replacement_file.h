@@ -8,7 +8,8 @@ namespace tarvik::setup {
 
 // A new version of a file, written beside it under a temporary name and renamed over it only once
 // it is complete and on disk: whatever fails before that, the old version stays as it was and no
-// fragment is left. A symbolic link at the target is replaced, never written through.
+// fragment is left. A symbolic link at the target is replaced, never written through. Temporary
+// files that an earlier, killed writer left beside the target are removed first.
 class ReplacementFile {
   public:
     explicit ReplacementFile(std::filesystem::path target);
@@ -21,8 +22,10 @@ class ReplacementFile {
     bool Write(const char* data, std::size_t size);
     // Flushes the bytes to the disk and closes the temporary file.
     bool Finish();
-    // Renames the finished file over the target and flushes the folder.
+    // Renames the finished file over the target and flushes the folder. True once the rename is
+    // done; a folder that could not then be flushed says so in SyncError().
     bool Commit();
+    std::error_code SyncError() const { return syncError_; }
 
     const std::filesystem::path& TemporaryPath() const { return temporary_; }
     std::error_code Error() const { return error_; }
@@ -35,6 +38,7 @@ class ReplacementFile {
     std::FILE* file_ = nullptr;
     bool committed_ = false;
     std::error_code error_;
+    std::error_code syncError_;
 };
 
 // True when both names lead to one file (a hard link, a symbolic link, or a linked folder).

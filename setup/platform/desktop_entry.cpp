@@ -42,7 +42,7 @@ std::string QuoteExecArgument(std::string_view argument) {
 std::string ExecValue(std::string_view program, std::string_view arguments) {
     std::string exec;
     if (program.find('%') != std::string_view::npos) {
-        exec = "/usr/bin/env ";
+        exec = "/bin/sh -c " + QuoteExecArgument("exec \"$0\" \"$@\"") + ' ';
     }
     exec += QuoteExecArgument(program);
     if (!arguments.empty()) {

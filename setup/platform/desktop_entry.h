@@ -13,7 +13,8 @@ std::string EscapeStringValue(std::string_view text);
 std::string QuoteExecArgument(std::string_view argument);
 
 // The Exec value that starts program with the given arguments text (already quoted).
-// GLib-based launchers refuse a program path holding "%%", so such a path goes through env.
+// GLib-based launchers refuse a program path holding "%%", so such a path becomes an argument of
+// /bin/sh, which starts it as it is (env would take a path holding "=" for an assignment).
 std::string ExecValue(std::string_view program, std::string_view arguments);
 
 struct DesktopEntryFields {

@@ -16,15 +16,16 @@ StepOutcome SaveShortcutIn(const std::filesystem::path& folder,
 }
 
 StepOutcome SaveDesktopShortcut(const std::filesystem::path& mainFolder) {
-    const auto desktop = DesktopFolderPath();
+    const UserFolder desktop = DesktopFolderPath();
     std::error_code error;
-    if (!desktop) {
-        return StepOutcome::Failed("the system names no desktop folder");
+    if (!desktop.path) {
+        return StepOutcome::Failed(desktop.whyNone);
     }
-    if (!std::filesystem::is_directory(*desktop, error)) {
-        return StepOutcome::Failed("the desktop folder " + PathText(*desktop) + " does not exist");
+    if (!std::filesystem::is_directory(*desktop.path, error)) {
+        return StepOutcome::Failed("the desktop folder " + PathText(*desktop.path) +
+                                   " does not exist");
     }
-    return SaveShortcutIn(*desktop, mainFolder);
+    return SaveShortcutIn(*desktop.path, mainFolder);
 }
 
 StepOutcome SaveMenuEntry(const std::filesystem::path& applications,
@@ -45,11 +46,12 @@ StepOutcome CreateDesktopIcon(const std::filesystem::path& mainFolder) {
     StepOutcome outcome{icon.result, icon.Done()
                                          ? "Icon created"
                                          : "The icon was not created: " + icon.message + "."};
-    const auto applications = ApplicationsFolderPath();
-    if (!applications) {
+    const UserFolder applications = ApplicationsFolderPath();
+    if (!applications.path && applications.whyNone.empty()) {
         return outcome;
     }
-    const StepOutcome menu = SaveMenuEntry(*applications, mainFolder);
+    const StepOutcome menu = applications.path ? SaveMenuEntry(*applications.path, mainFolder)
+                                               : StepOutcome::Failed(applications.whyNone);
     if (!menu.Done()) {
         outcome.message +=
             (icon.Done() ? ". " : " ") + ("The menu entry was not created: " + menu.message + ".");

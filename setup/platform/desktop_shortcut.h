@@ -12,12 +12,20 @@ namespace tarvik::setup {
 void InitializeShell();
 void UninitializeShell();
 
-// The current user's desktop folder, when the system names one.
-std::optional<std::filesystem::path> DesktopFolderPath();
+// A folder of the current user's, or why the system names none (empty where it has no such
+// folder at all, as Windows has no menu entry folder).
+struct UserFolder {
+    std::optional<std::filesystem::path> path;
+    std::string whyNone;
+};
+
+// The current user's desktop folder.
+UserFolder DesktopFolderPath();
 
 // The current user's folder of application menu entries, where the desktop has one (freedesktop
-// systems: $XDG_DATA_HOME/applications); none on Windows.
-std::optional<std::filesystem::path> ApplicationsFolderPath();
+// systems: $XDG_DATA_HOME/applications, or ~/.local/share/applications where XDG_DATA_HOME is
+// not an absolute path); none on Windows.
+UserFolder ApplicationsFolderPath();
 
 // Saves a shortcut to target as linkFile: a shell link on Windows, a desktop entry elsewhere.
 // A failure's message says why it was not saved, to be put into a sentence.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <cstdlib>
 
 namespace tarvik::setup {
 
@@ -12,22 +13,42 @@ void UninitializeShell() {}
 
 namespace {
 
-std::optional<std::filesystem::path> StandardFolder(QStandardPaths::StandardLocation location) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    if (folder.isEmpty()) {
+// Without a home folder the user's folders would be guessed relative to "/" ("//Desktop") or
+// to wherever setup was started.
+std::optional<std::filesystem::path> HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
         return std::nullopt;
     }
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+    return std::filesystem::path(home);
 }
+
+const char* const NoHome = "HOME does not name a home folder (it is not set to an absolute path)";
 
 } // namespace
 
-std::optional<std::filesystem::path> DesktopFolderPath() {
-    return StandardFolder(QStandardPaths::DesktopLocation);
+UserFolder DesktopFolderPath() {
+    if (!HomeFolder()) {
+        return {std::nullopt, NoHome};
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (folder.isEmpty()) {
+        return {std::nullopt, "the system names no desktop folder"};
+    }
+    return {std::filesystem::path(QFile::encodeName(folder).toStdString()), ""};
 }
 
-std::optional<std::filesystem::path> ApplicationsFolderPath() {
-    return StandardFolder(QStandardPaths::ApplicationsLocation);
+// As the XDG Base Directory Specification says: a relative XDG_DATA_HOME is ignored.
+UserFolder ApplicationsFolderPath() {
+    const auto home = HomeFolder();
+    if (!home) {
+        return {std::nullopt, NoHome};
+    }
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path base = data != nullptr && data[0] == '/'
+                                           ? std::filesystem::path(data)
+                                           : *home / ".local" / "share";
+    return {base / "applications", ""};
 }
 
 StepOutcome CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,

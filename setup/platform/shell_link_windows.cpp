@@ -32,18 +32,18 @@ void UninitializeShell() {
     CoUninitialize();
 }
 
-std::optional<std::filesystem::path> DesktopFolderPath() {
+UserFolder DesktopFolderPath() {
     PWSTR path = nullptr;
-    std::optional<std::filesystem::path> desktop;
+    UserFolder desktop{std::nullopt, "the system names no desktop folder"};
     if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path)) && path[0] != L'\0') {
-        desktop = std::filesystem::path(path);
+        desktop = {std::filesystem::path(path), ""};
     }
     CoTaskMemFree(path);
     return desktop;
 }
 
-std::optional<std::filesystem::path> ApplicationsFolderPath() {
-    return std::nullopt;
+UserFolder ApplicationsFolderPath() {
+    return {};
 }
 
 StepOutcome CreateShellLink(const std::filesystem::path& linkFile, const std::string& description,

@@ -92,8 +92,8 @@ TEST_F(DesktopEntry, StartsExactlyTheTargetFromAnAwkwardFolder) {
 
         const auto entry = ReadEntry(link);
         auto arguments = ExecArguments(entry.at("Exec"));
-        if (!arguments.empty() && arguments.front() == "/usr/bin/env") {
-            arguments.erase(arguments.begin());
+        if (!arguments.empty() && arguments.front() == "/bin/sh") {
+            arguments.erase(arguments.begin(), arguments.begin() + 3);
         }
         EXPECT_EQ(arguments, std::vector<std::string>{target.string()}) << name;
         EXPECT_EQ(entry.at("Path"), main.string()) << name;
@@ -111,11 +111,46 @@ TEST_F(DesktopEntry, StartsExactlyTheTargetFromAnAwkwardFolder) {
     }
 }
 
+// As people start it: the desktop's own launcher (GLib's, through gio launch) runs the written
+// entry, and the program that ran says where it is and where it was started.
+TEST_F(DesktopEntry, TheDesktopsLauncherStartsTheProgramFromAnyFolder) {
+    for (const std::string name :
+         {"Tarvik", "Tar=vik 100%", "a \"quoted\" 'name'", "100% $HOME `x`", "$(touch pwned)",
+          "back\\slash;|&<>*?#()~", "Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac %f %U"}) {
+        const fs::path main = folder / name;
+        const fs::path target = main / "PGM" / "Tarvik25";
+        const fs::path ran = folder / "ran";
+        fs::create_directories(target.parent_path());
+        std::ofstream(target) << "#!/bin/sh\nprintf '%s\\n%s' \"$0\" \"$(pwd)\" > '" << ran.string()
+                              << "'\n";
+        fs::permissions(target, fs::perms::owner_all);
+        const fs::path link = folder / "Tarvik25.desktop";
+        ASSERT_EQ(
+            CreateShellLink(link, "Tarvik", target, "", main, main / "Tarvik25.ICO", 0).message,
+            "");
+        fs::remove(ran);
+        const std::string launch = "gio launch '" + link.string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(launch.c_str()), 0) << name;
+        for (int wait = 0; wait < 100 && !fs::exists(ran); ++wait) {
+            ::usleep(50000);
+        }
+        std::ifstream report(ran);
+        std::string program;
+        std::string started;
+        std::getline(report, program);
+        std::getline(report, started);
+        EXPECT_EQ(program, target.string()) << name;
+        EXPECT_EQ(started, main.string()) << name;
+        EXPECT_FALSE(fs::exists(folder / "pwned")) << name;
+    }
+}
+
 TEST(ExecQuoting, EscapesReservedCharactersAndFieldCodes) {
     EXPECT_EQ(QuoteExecArgument("/opt/T/PGM/Tarvik25"), "\"/opt/T/PGM/Tarvik25\"");
     EXPECT_EQ(QuoteExecArgument("a\"b`c$d\\e%f g"), "\"a\\\"b\\`c\\$d\\\\e%%f g\"");
     EXPECT_EQ(ExecValue("/x/Tarvik25", ""), "\"/x/Tarvik25\"");
-    EXPECT_EQ(ExecValue("/100%/Tarvik25", ""), "/usr/bin/env \"/100%%/Tarvik25\"");
+    EXPECT_EQ(ExecValue("/100%/Tarvik25", ""),
+              "/bin/sh -c \"exec \\\"\\$0\\\" \\\"\\$@\\\"\" \"/100%%/Tarvik25\"");
     EXPECT_EQ(EscapeStringValue("a\\b\nc\td"), "a\\\\b\\nc\\td");
 }
 

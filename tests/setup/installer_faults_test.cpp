@@ -15,8 +15,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace tarvik::setup {
 namespace {
@@ -83,6 +87,8 @@ struct FaultCase {
     Target target;
     std::set<std::string> inPgm;
     std::string messageStart;
+    // The installed copy's permissions, where the row is about them.
+    std::optional<fs::perms> targetPermissions = std::nullopt;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
@@ -161,6 +167,28 @@ std::vector<FaultCase> Cases() {
          Target::Old,
          {ProgramFileName},
          error},
+        {"AKilledEarlierRunLeftItsTemporaryFile",
+         false,
+         5000,
+         [](const Layout& layout) {
+             OldTarget(layout);
+#ifdef _WIN32
+             const std::string leftover = "~" + std::string(ProgramFileName) + ".8412";
+#else
+             const std::string leftover = "." + std::string(ProgramFileName) + ".Ab12Cd";
+#endif
+             Write(layout.main / ProgramFolderName / leftover, RandomBytes(3000));
+             fs::permissions(layout.main / ProgramFolderName / leftover,
+                             fs::perms::owner_read | fs::perms::owner_write);
+             Write(layout.main / ProgramFolderName / "notes.Ab12Cd", "the user's own file");
+             return std::shared_ptr<void>();
+         },
+         {},
+         StepResult::Done,
+         false,
+         Target::Program,
+         {ProgramFileName, "notes.Ab12Cd"},
+         ""},
         {"SourceCannotBeDeleted",
          false,
          5000,
@@ -176,6 +204,30 @@ std::vector<FaultCase> Cases() {
          "The program was copied to "},
     };
 #ifndef _WIN32
+    // As root, from a file somebody else unpacked with set-uid and set-gid bits.
+    cases.push_back({"ASetUidSourceGivesAPlainProgram",
+                     false,
+                     5000,
+                     [](const Layout& layout) {
+                         fs::create_directory(layout.main / ProgramFolderName);
+                         if (::geteuid() == 0) {
+                             EXPECT_EQ(::chown(layout.source.c_str(), 65534, 65534), 0);
+                         }
+                         fs::permissions(layout.source,
+                                         fs::perms::set_uid | fs::perms::set_gid |
+                                             fs::perms::sticky_bit | fs::perms::owner_all |
+                                             fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+                         return std::shared_ptr<void>();
+                     },
+                     {},
+                     StepResult::Done,
+                     false,
+                     Target::Program,
+                     {ProgramFileName},
+                     "",
+                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec});
     cases.push_back({"TargetIsASymbolicLinkToTheSource",
                      false,
                      5000,
@@ -273,6 +325,9 @@ TEST_P(Faults, NoProgramIsLostAndTheUserIsToldTheTruth) {
         break;
     }
     EXPECT_EQ(Entries(ProgramFolderPath(root)), c.inPgm) << "no fragment is left";
+    if (c.targetPermissions) {
+        EXPECT_EQ(fs::status(layout.target).permissions(), *c.targetPermissions);
+    }
     if (c.messageStart.empty()) {
         EXPECT_EQ(outcome.message, "");
     } else {
@@ -308,6 +363,57 @@ TEST(FaultsMessages, TheSourceThatCannotBeDeletedIsNamedWithTheReason) {
     EXPECT_TRUE(moved.message.ends_with(".")) << moved.message;
     EXPECT_GT(moved.message.size(), expected.size() + 1) << "the reason is given";
 }
+
+// A program file there but not to be opened (here: on a read-only disk) is reported by the move,
+// not taken for an earlier installation; and the move leaves no PGM folder behind.
+TEST(FaultsReadOnly, AProgramOnAReadOnlyDiskIsReportedNotPassedOver) {
+    const char* folder = std::getenv("TARVIK_READ_ONLY_DISK");
+    if (folder == nullptr) {
+        GTEST_SKIP() << "no read-only disk: run through tests/setup/with-small-disk";
+    }
+#ifdef _WIN32
+    const fs::path main = "Z:" + std::string(folder);
+#else
+    const fs::path main = folder;
+#endif
+    EXPECT_TRUE(ProgramIsInMainFolder(main));
+    const StepOutcome moved = MoveProgramIntoPgm(main);
+    EXPECT_EQ(moved.result, StepResult::Failed);
+    EXPECT_TRUE(moved.message.starts_with("ERROR in ")) << moved.message;
+    EXPECT_TRUE(fs::exists(ProgramInMainFolderPath(main)));
+    EXPECT_FALSE(fs::exists(ProgramFolderPath(main)));
+}
+
+#ifndef _WIN32
+// Run under strace, which makes the second fsync (the folder's, after the rename) fail with the
+// error TARVIK_FOLDER_SYNC_FAILS names.
+TEST(FaultsFolderSync, AFolderThatCannotBeFlushedAfterTheRename) {
+    const char* failure = std::getenv("TARVIK_FOLDER_SYNC_FAILS");
+    if (failure == nullptr) {
+        GTEST_SKIP() << "run under strace with TARVIK_FOLDER_SYNC_FAILS";
+    }
+    const fs::path main =
+        fs::temp_directory_path() / ("tarvik-folder-sync-" + std::string(failure));
+    fs::remove_all(main);
+    fs::create_directories(ProgramFolderPath(main));
+    const std::string program = RandomBytes(5000);
+    Write(ProgramInMainFolderPath(main), program);
+    const StepOutcome moved = MoveProgramIntoPgm(main);
+    EXPECT_EQ(Read(ProgramFolderPath(main) / ProgramFileName), program);
+    if (std::string(failure) == "EINVAL") {
+        // The file system cannot flush a folder: the rename is as done as it can be.
+        EXPECT_EQ(moved.result, StepResult::Done) << moved.message;
+        EXPECT_FALSE(fs::exists(ProgramInMainFolderPath(main)));
+    } else {
+        // The copy is complete and in place; the source stays until it is surely on disk.
+        EXPECT_EQ(moved.result, StepResult::PartlyDone);
+        EXPECT_TRUE(moved.message.starts_with("The program was copied to ")) << moved.message;
+        EXPECT_NE(moved.message.find("could not be written to disk"), std::string::npos);
+        EXPECT_EQ(Read(ProgramInMainFolderPath(main)), program);
+    }
+    fs::remove_all(main);
+}
+#endif
 
 #ifdef TARVIK_DESKTOP_ENTRY
 // Fills the file system holding folder to its last byte.

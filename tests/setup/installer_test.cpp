@@ -14,6 +14,7 @@
 #include <process.h>
 #define getpid _getpid
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -108,26 +109,49 @@ TEST_F(Installer, ReplacesAnEarlierInstallationInAnExistingPgm) {
     EXPECT_EQ(Read(Installed()), bytes);
 }
 
-TEST_F(Installer, AMissingReadOnlyOrRunningProgramCountsAsInstalled) {
+// Only a program that is not there has been moved already; one that is there but cannot be
+// opened is for the move to try and report.
+TEST_F(Installer, OnlyAMissingProgramCountsAsInstalled) {
     EXPECT_FALSE(ProgramIsInMainFolder(main));
+    EXPECT_FALSE(ProgramIsInMainFolder(main / "nowhere"));
     WriteProgram(10);
     fs::permissions(ProgramInMainFolderPath(main), fs::perms::owner_read | fs::perms::group_read);
-#ifndef _WIN32              // (Wine run by root opens a read-only file for writing too)
-    if (::geteuid() != 0) { // root may write to any file
-        EXPECT_FALSE(ProgramIsInMainFolder(main));
-    }
-
-    // A running program cannot be opened for writing, not even by root.
+    EXPECT_TRUE(ProgramIsInMainFolder(main)) << "read-only";
+#ifndef _WIN32
     fs::remove(ProgramInMainFolderPath(main));
     fs::copy_file("/bin/sleep", ProgramInMainFolderPath(main));
     const std::string run = "'" + ProgramInMainFolderPath(main).string() + "' 3 & sleep 0.3";
     ASSERT_EQ(std::system(run.c_str()), 0);
-    EXPECT_FALSE(ProgramIsInMainFolder(main));
+    EXPECT_TRUE(ProgramIsInMainFolder(main)) << "running";
 #endif
     const StepOutcome moved = MoveProgramIntoPgm(main / "nowhere");
     EXPECT_EQ(moved.result, StepResult::Failed);
     EXPECT_EQ(moved.message, "ERROR in " + PathText(main / "nowhere" / ProgramFileName) +
                                  "copy to " + PathText(main / "nowhere" / "PGM" / ProgramFileName));
+}
+
+#ifndef _WIN32
+// A main folder whose path is longer than the system takes: the move is tried and fails, and
+// leaves no PGM folder behind.
+TEST_F(Installer, AMainFolderPathTooLongIsReportedAndLeavesNothing) {
+    fs::path deep = main;
+    while (deep.native().size() < 4090) {
+        deep /= std::string(200, 'd');
+    }
+    EXPECT_TRUE(ProgramIsInMainFolder(deep));
+    const StepOutcome moved = MoveProgramIntoPgm(deep);
+    EXPECT_EQ(moved.result, StepResult::Failed);
+    EXPECT_TRUE(moved.message.starts_with("ERROR in ")) << moved.message.substr(0, 40);
+    EXPECT_TRUE(fs::is_empty(main));
+}
+
+#endif
+
+TEST_F(Installer, APgmFolderMadeForAFailedMoveIsRemovedAgain) {
+    fs::create_directory(ProgramInMainFolderPath(main)); // there, but no file to open
+    EXPECT_TRUE(ProgramIsInMainFolder(main));
+    EXPECT_EQ(MoveProgramIntoPgm(main).result, StepResult::Failed);
+    EXPECT_FALSE(fs::exists(ProgramFolderPath(main)));
 }
 
 TEST_F(Installer, ATargetThatCannotBeCreatedKeepsTheSource) {
@@ -193,6 +217,12 @@ TEST_F(Installer, ReadsTheReadMeOfTheMainFolder) {
     const TextOutcome empty = ReadReadMe(main);
     EXPECT_TRUE(empty.step.Done()) << "an empty read-me is read, not missing";
     EXPECT_EQ(empty.text, "");
+#ifndef _WIN32
+    // A pipe would keep the finishing window waiting for a writer for good.
+    fs::remove(main / ReadMeFileName);
+    ASSERT_EQ(::mkfifo((main / ReadMeFileName).c_str(), 0644), 0);
+    EXPECT_EQ(ReadReadMe(main).step.result, StepResult::Failed);
+#endif
 }
 
 TEST_F(Installer, MakesTheIconThroughThePlatformsStep) {

@@ -21,7 +21,7 @@ class ShellLink : public ::testing::Test {
 };
 
 TEST_F(ShellLink, TheShellNamesAnExistingDesktopFolder) {
-    const auto desktop = DesktopFolderPath();
+    const auto desktop = DesktopFolderPath().path;
     ASSERT_TRUE(desktop.has_value());
     EXPECT_TRUE(fs::is_directory(*desktop)) << desktop->string();
 }

@@ -100,7 +100,7 @@ class SetupWindowsTest : public QObject {
         fs::create_directories(main);
 #ifdef _WIN32
         // The test prefix's own desktop: the shell has only the one.
-        desktop = *DesktopFolderPath();
+        desktop = *DesktopFolderPath().path;
         fs::remove(desktop / ShortcutFileName);
 #else
         desktop = root / "Desktop";
@@ -215,6 +215,69 @@ class SetupWindowsTest : public QObject {
         QCOMPARE(messages[1], QStringLiteral("Finished"));
         QCOMPARE(fs::exists(applications / ShortcutFileName), !menuBlocked);
         QCOMPARE(fs::exists(desktop), !desktopMissing);
+    }
+
+    // A relative XDG_DATA_HOME is ignored, as the XDG Base Directory Specification says; without
+    // a usable home no shortcut is written anywhere, and the user is told why.
+    void theUsersFoldersFollowTheEnvironment_data() {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("relative XDG_DATA_HOME")
+            << QByteArray("home") << QByteArray("relative-data") << QStringLiteral("Icon created");
+        const QString noHome =
+            QStringLiteral("HOME does not name a home folder (it is not set to an absolute path)");
+        QTest::newRow("empty HOME") << QByteArray() << QByteArray()
+                                    << "The icon was not created: " + noHome + "." +
+                                           " The menu entry was not created: " + noHome + ".";
+        QTest::newRow("relative HOME") << QByteArray("home") << QByteArray()
+                                       << "The icon was not created: " + noHome + "." +
+                                              " The menu entry was not created: " + noHome + ".";
+    }
+    void theUsersFoldersFollowTheEnvironment() {
+#ifdef _WIN32
+        QSKIP("freedesktop folders only");
+#else
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, message);
+        const QByteArray savedHome = qgetenv("HOME");
+        const fs::path homeFolder = root / home.toStdString();
+        const bool relativeHome = QString::fromLatin1(QTest::currentDataTag()) == "relative HOME";
+        qputenv("HOME", home.isEmpty() ? QByteArray()
+                        : relativeHome ? home
+                                       : QByteArray::fromStdString(homeFolder.string()));
+        qputenv("XDG_DATA_HOME", dataHome);
+        RunInstallation("Button1");
+        qputenv("HOME", savedHome);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], message);
+        QVERIFY(!fs::exists(fs::current_path() / "relative-data"));
+        QCOMPARE(fs::exists(homeFolder / ".local/share/applications" / ShortcutFileName),
+                 message == QStringLiteral("Icon created"));
+        QCOMPARE(fs::exists(desktop / ShortcutFileName), message == QStringLiteral("Icon created"));
+        QVERIFY(!fs::exists(fs::path("//Desktop") / ShortcutFileName));
+#endif
+    }
+
+    // A program that is there but cannot be opened (behind a path longer than the system takes)
+    // is reported, not taken for an earlier installation.
+    void aProgramThatCannotBeOpenedIsReportedNotPassedOver() {
+#ifndef _WIN32
+        fs::path deep = main;
+        while (deep.native().size() < 4090) {
+            deep /= std::string(200, 'd');
+        }
+        const Installation installation(deep, CreateDesktopIcon);
+        TForm1 form1(installation);
+        TForm0 form0(installation, form1);
+        form0.show();
+        QTest::mouseClick(form0.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("ERROR in ")), qPrintable(messages[0]));
+        QCOMPARE(messages[1], QStringLiteral("File missing or other problem"));
+        QVERIFY(!fs::exists(main / std::string(200, 'd')));
+#endif
     }
 
     void closeInsteadOfCreateIcon() {
