@@ -1,6 +1,7 @@
 #include "calculator/model/calculator_model.h"
 
 #include "calculator/model/insertion.h"
+#include "calculator/model/spoken_units.h"
 #include "calculator/model/variables.h"
 #include "engine/decimal_text.h"
 #include "engine/unit_text.h"
@@ -22,7 +23,11 @@ std::string Display::ResultAsInput() const {
 }
 
 std::string Display::SpokenResult() const {
-    return units.empty() ? result : result + ' ' + units;
+    if (result.empty()) {
+        return "no result";
+    }
+    const std::string spokenUnits = SpokenUnits(units);
+    return spokenUnits.empty() ? result : result + ' ' + spokenUnits;
 }
 
 CalculatorModel::CalculatorModel() : engine_(std::make_unique<Engine>(display_.settings)) {}
@@ -206,6 +211,7 @@ const Display& CalculatorModel::ClearInput() {
 
 const Display& CalculatorModel::ClearResult() {
     Display& d = Begin();
+    d.announceResult = !d.result.empty();
     d.result.clear();
     d.units.clear();
     d.marker.clear();

@@ -75,7 +75,8 @@ struct Display {
     // The result as text that can be typed back, 22.62{M/(SEC)}: with its units while they are
     // in use.
     std::string ResultAsInput() const;
-    // The result as a screen reader says it: "22.62 {M/(SEC)}", the value alone without units.
+    // The result as a screen reader says it: "22.62 M per SEC", the value alone without units,
+    // "no result" when there is none.
     std::string SpokenResult() const;
 };
 

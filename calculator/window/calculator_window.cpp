@@ -2,6 +2,7 @@
 
 #include "calculator/model/calculator_model.h"
 #include "calculator/model/insertion.h"
+#include "calculator/window/result_announcement.h"
 #include "qtsupport/latin1_text.h"
 #include "qtsupport/list_choice.h"
 #include "qtsupport/message_box.h"
@@ -28,6 +29,7 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), model_(model) {
     ui->setupUi(this);
     ApplyPixelDesign(this);
+    announcement_ = new ResultAnnouncement(this);
     // A fixed single border: only the system menu and the close box in the title bar.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -86,6 +88,18 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TForm2::CopyResult);
+    // Use Units from anywhere in the window; the keyboard stays where it was.
+    auto* useUnits = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_U), this);
+    useUnits->setContext(Qt::WindowShortcut);
+    connect(useUnits, &QShortcut::activated, this, [this] {
+        if (form3_) {
+            form3_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        }
+        ui->CheckBox1->toggle();
+        if (form3_) {
+            form3_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+    });
 
     Show(model_.Shown());
     ui->Edit1->setFocus();
@@ -123,10 +137,12 @@ void TForm2::Show(const Display& display) {
     if (display.calculated == Calculated::Value || display.calculated == Calculated::Undefined) {
         ui->UpDown1->setPosition(0);
     }
-    // A screen reader hears the result with its units: the result field's description says both,
-    // and changing it sends the event that announces it.
+    // A screen reader hears the result with its units, wherever the focus is; the result field
+    // describes it too, for one who looks there.
     if (display.announceResult) {
-        ui->Edit2->setAccessibleDescription(FromLatin1(display.SpokenResult()));
+        const QString spoken = FromLatin1(display.SpokenResult());
+        ui->Edit2->setAccessibleDescription(spoken);
+        announcement_->Announce(spoken);
     }
     {
         const QSignalBlocker quietDigits(ui->SpinEdit1);
@@ -208,8 +224,15 @@ void TForm2::RememberInputSelection() {
 
 // Losing the focus drops the input line's selection on the screen, not in the model: an insertion
 // from another field or window goes where the user left the line. Back in the line, what it shows
-// is where insertions go.
+// is where insertions go. Up and Down there step the history as its arrows do.
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            UpDown1Click(key == Qt::Key_Up ? UpDownControl::Arrow::Up : UpDownControl::Arrow::Down);
+            return true;
+        }
+    }
     const bool leaving = event->type() == QEvent::FocusOut;
     if (watched != ui->Edit1 || (!leaving && event->type() != QEvent::FocusIn)) {
         return QWidget::eventFilter(watched, event);

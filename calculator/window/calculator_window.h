@@ -17,6 +17,7 @@ class TForm2;
 namespace tarvik {
 
 class CalculatorModel;
+class ResultAnnouncement;
 struct Display;
 
 // The calculator window: each handler passes its event to the model and shows what it returns.
@@ -71,6 +72,7 @@ class TForm2 : public QWidget {
 
     std::unique_ptr<Ui::TForm2> ui;
     CalculatorModel& model_;
+    ResultAnnouncement* announcement_; // a child of the window
     QPointer<QWidget> form3_;
     bool conversionShown_ = false; // as last shown
     QList<QPointer<QWidget>> minimizedWithProgram_;

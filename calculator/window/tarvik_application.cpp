@@ -1,5 +1,6 @@
 #include "calculator/window/tarvik_application.h"
 
+#include "calculator/window/result_announcement.h"
 #include "qtsupport/pixel_design.h"
 
 #include <QFont>
@@ -10,6 +11,7 @@ namespace tarvik {
 TarvikApplication::TarvikApplication(int& argc, char** argv)
     : GuardedApplication(argc, argv, QStringLiteral("Tarvik25"), QMessageBox::NoIcon) {
     setWindowIcon(QIcon(QStringLiteral(":/tarvik/icon.png")));
+    ResultAnnouncement::InstallAccessibility();
     // The calculator window's close ends the program, whatever else is still shown.
     setQuitOnLastWindowClosed(false);
     // The windows' own font: Arial (on Linux its metric twin Liberation Sans), 11 pixels. Set here

@@ -103,6 +103,9 @@ std::string DesktopEntryText(const DesktopEntryFields& fields) {
     if (!fields.icon.empty()) {
         text += "Icon=" + EscapeStringValue(fields.icon) + "\n";
     }
+    // Docks group the program's windows with the entry by their WM_CLASS: the program's name.
+    const std::string program = fields.program.substr(fields.program.find_last_of('/') + 1);
+    text += "StartupWMClass=" + EscapeStringValue(program) + "\n";
     text += "Terminal=false\n"
             "Categories=Utility;Calculator;\n";
     return text;

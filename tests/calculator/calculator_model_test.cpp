@@ -333,7 +333,7 @@ TEST(ResultAsInput, TypesBackTheValueWithItsUnitsWhileTheyAreInUse) {
     model.UseUnitsToggled(true);
     const Display shown = Calc(model, "9.81{m/sec^2}*2{sec}+3{m/sec}");
     EXPECT_EQ(shown.ResultAsInput(), "22.62{M/(SEC)}");
-    EXPECT_EQ(shown.SpokenResult(), "22.62 {M/(SEC)}");
+    EXPECT_EQ(shown.SpokenResult(), "22.62 M per SEC");
     EXPECT_EQ(model.UseUnitsToggled(false).ResultAsInput(), "22.62");
 }
 

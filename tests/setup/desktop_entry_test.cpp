@@ -100,6 +100,7 @@ TEST_F(DesktopEntry, StartsExactlyTheTargetFromAnAwkwardFolder) {
         EXPECT_EQ(entry.at("Icon"), (main / "Tarvik25.ICO").string()) << name;
         EXPECT_EQ(entry.at("Comment"), "Tarvik");
         EXPECT_EQ(entry.at("Name"), "Tarvik25");
+        EXPECT_EQ(entry.at("StartupWMClass"), "Tarvik25");
         EXPECT_NE(fs::status(link).permissions() & fs::perms::owner_exec, fs::perms::none);
 
         const std::string validate = "desktop-file-validate '" + link.string() + "' > '" +

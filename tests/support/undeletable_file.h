@@ -30,7 +30,9 @@ class UndeletableFile {
         std::fclose(file_);
 #else
         if (immutable_) {
-            std::system(("chattr -i '" + folder_.string() + "'").c_str());
+            // Nothing more can be done here if it fails; the folder's removal will say so.
+            [[maybe_unused]] const int status =
+                std::system(("chattr -i '" + folder_.string() + "'").c_str());
         }
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);

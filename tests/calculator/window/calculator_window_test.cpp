@@ -310,8 +310,9 @@ class CalculatorWindowTest : public WindowFixture {
     }
 
     void bothWindowsCarryTheIconAndEscapePutsTheConversionWindowAway() {
-        QVERIFY(!form2->windowIcon().isNull());
-        QVERIFY(!form3->windowIcon().isNull());
+        // A QIcon of a missing file is not null, but has no sizes.
+        QVERIFY(!form2->windowIcon().availableSizes().isEmpty());
+        QVERIFY(!form3->windowIcon().availableSizes().isEmpty());
         Find<QCheckBox>("CheckBox1")->setChecked(true);
         QVERIFY(form3->isVisible());
         form3->activateWindow();
@@ -320,22 +321,28 @@ class CalculatorWindowTest : public WindowFixture {
         QVERIFY(!form3->isVisible());
     }
 
-    // The event that announces it is seen on the accessibility bus (the end-to-end test): the
-    // offscreen platform has none.
-    void aScreenReaderHearsTheResultWithItsUnits() {
+    // What is said, in words; that Orca says it is the end-to-end test's to hear (the offscreen
+    // platform has no accessibility bus).
+    void aScreenReaderIsToldTheResultWithItsUnits() {
+        const auto told = [this] {
+            return form2->findChild<QLabel*>(QStringLiteral("ResultAnnouncement"))->text();
+        };
         Find<QCheckBox>("CheckBox1")->setChecked(true);
         CalculateText(QStringLiteral("9.81{m/sec^2}*2{sec} + 3{m/sec}"));
-        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("22.62 {M/(SEC)}"));
+        QCOMPARE(told(), QStringLiteral("22.62 M per SEC"));
+        QCOMPARE(Edit("Edit2")->accessibleDescription(), told());
         QCOMPARE(Edit("Edit2")->accessibleName(), QStringLiteral("Result"));
         Find<QCheckBox>("CheckBox1")->setChecked(false);
         CalculateText(QStringLiteral("6*7"));
-        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("42"));
+        QCOMPARE(told(), QStringLiteral("42"));
         CalculateText(QStringLiteral("2.3.4"));
-        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("Error"));
+        QCOMPARE(told(), QStringLiteral("Error"));
         // The history's older result is heard too.
         QTest::mouseClick(Find<UpDownControl>("UpDown1")->upButton(), Qt::LeftButton);
         QCOMPARE(Edit("Edit2")->text(), QStringLiteral("22.62"));
-        QCOMPARE(Edit("Edit2")->accessibleDescription(), QStringLiteral("22.62 {M/(SEC)}"));
+        QCOMPARE(told(), QStringLiteral("22.62 M per SEC"));
+        Click("Button3");
+        QCOMPARE(told(), QStringLiteral("no result"));
     }
 
     void anglesFollowTheRadioGroup() {

@@ -62,6 +62,34 @@ class EditingHistoryTest : public WindowFixture {
         QCOMPARE(Text("Label15"), QStringLiteral("0"));
     }
 
+    void theArrowKeysInTheInputLineStepTheHistoryAsItsArrowsDo() {
+        CalculateText(QStringLiteral("1/3"));
+        CalculateText(QStringLiteral("2/3"));
+        QVERIFY(Edit("Edit1")->hasFocus());
+        QTest::keyClick(Edit("Edit1"), Qt::Key_Up);
+        QCOMPARE(Shown(), QStringLiteral("1/3 | 0.333333333333 |  |  |  | -1 | ="));
+        QTest::keyClick(Edit("Edit1"), Qt::Key_Up);
+        QCOMPARE(Text("Label15"), QStringLiteral("-1")); // no older entry
+        QTest::keyClick(Edit("Edit1"), Qt::Key_Down);
+        QCOMPARE(Shown(), QStringLiteral("2/3 | 0.666666666667 |  |  |  | 0 | ="));
+        QCOMPARE(Find<UpDownControl>("UpDown1")->position(), 0);
+    }
+
+    void altUSwitchesUseUnitsFromAnywhereAndTheKeyboardStaysPut() {
+        Edit("EditA")->setFocus();
+        QTest::keyClick(form2.get(), Qt::Key_U, Qt::AltModifier);
+        QVERIFY(Find<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(Find<QCheckBox>("CheckBox1")->text(), QStringLiteral("Use Units"));
+        QVERIFY(form3->isVisible());
+        QTRY_VERIFY(form2->isActiveWindow());
+        QVERIFY(Edit("EditA")->hasFocus());
+        CalculateText(QStringLiteral("2{m}"));
+        QCOMPARE(Edit("Edit3")->text(), QStringLiteral("{M}"));
+        QTest::keyClick(form2.get(), Qt::Key_U, Qt::AltModifier);
+        QVERIFY(!Find<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(!form3->isVisible());
+    }
+
     void aRestoredEntryCalculatesToItsOwnResultAndIsRecordedAgain() {
         Find<QRadioButton>("RadioButtonDegrees")->click();
         Type("EditA", QStringLiteral("30"));
