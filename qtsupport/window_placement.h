@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 namespace tarvik {
@@ -11,7 +12,14 @@ namespace tarvik {
 // corner kept on the screen when it is larger than the area).
 QPoint PlaceInside(const QRect& frame, const QRect& available);
 
-// Moves a shown window by PlaceInside on its own screen.
+// Moves a window that is being shown by PlaceInside on its own screen, by its frame: once now, and
+// once more when the window manager has put its frame round it (the frame's size is not known
+// before), so that the title bar is never above the screen.
 void KeepOnScreen(QWidget* window);
+
+// A window wider than the screen's available width takes that width and scrolls its content
+// sideways, so that every control can still be reached. Call before the window is shown. True
+// when it did; its content is then the widget "Content" in the scroll area "ContentScroll".
+bool ScrollSidewaysToFit(QWidget* window, const QScreen* screen);
 
 } // namespace tarvik

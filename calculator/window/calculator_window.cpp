@@ -36,6 +36,8 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     move(158, 0); // a form description places only the controls, not the window
+    // At a large scale the window is wider than the screen: it scrolls its controls sideways.
+    ScrollSidewaysToFit(this, QGuiApplication::primaryScreen());
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
@@ -188,8 +190,10 @@ void TForm2::CopyResult() {
 
 // The result fields are disabled, as designed, so their clicks come to the window.
 void TForm2::contextMenuEvent(QContextMenuEvent* event) {
-    const QPoint at = event->pos();
-    if (!ui->Edit2->geometry().contains(at) && !ui->Edit3->geometry().contains(at)) {
+    const auto over = [this, event](const QWidget* field) {
+        return field->rect().contains(field->mapFrom(this, event->pos()));
+    };
+    if (!over(ui->Edit2) && !over(ui->Edit3)) {
         QWidget::contextMenuEvent(event);
         return;
     }

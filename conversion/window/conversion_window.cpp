@@ -11,8 +11,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -49,31 +47,6 @@ QListWidget* TForm3::ListFor(const ConversionList& list) const {
     return findChild<QListWidget*>(FromLatin1(list.objectName));
 }
 
-// The six lists side by side are wider than a small screen: there the window takes the screen's
-// width and scrolls its content sideways, so that every list stays reachable.
-void TForm3::FitWidth(const QScreen* screen) {
-    constexpr int FrameAllowance = 16; // the window frame's borders, not known before the show
-    const int available =
-        screen != nullptr ? screen->availableGeometry().width() - FrameAllowance : width();
-    if (width() <= available) {
-        return;
-    }
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("Content"));
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->setParent(content);
-    }
-    content->setFixedSize(size());
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ContentScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    const int height = size().height() + scroll->horizontalScrollBar()->sizeHint().height();
-    scroll->setGeometry(0, 0, available, height);
-    resize(available, height);
-}
-
 // Fits the window and its lists to the primary screen, once.
 void TForm3::FormCreate() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -86,7 +59,8 @@ void TForm3::FormCreate() {
             widget->resize(widget->width(), ConversionListHeight(screenHeight, top, widget->y()));
         }
     }
-    FitWidth(screen);
+    // The six lists side by side are wider than a small screen.
+    ScrollSidewaysToFit(this, screen);
 }
 
 void TForm3::InsertEntry(const QListWidget* widget, int tailLimit) {

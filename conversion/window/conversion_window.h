@@ -6,7 +6,6 @@
 #include <memory>
 
 class QListWidget;
-class QScreen;
 
 namespace Ui {
 class TForm3;
@@ -47,7 +46,6 @@ class TForm3 : public QWidget {
 
   private:
     QListWidget* ListFor(const ConversionList& list) const;
-    void FitWidth(const QScreen* screen);
     void InsertEntry(const QListWidget* widget, int tailLimit);
     // Shows what a command of this window returned here and on the calculator window.
     void Present(const Display& display);

@@ -17,6 +17,18 @@ def main():
         app = lambda: application("Tarvik25")  # noqa: E731
         window = wait_for(lambda: find(app(), "filler", "Tarvik2.5 "))
         checks.check("the calculator window is there", window is not None)
+        xid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                              "^Tarvik2.5 $"], capture_output=True, text=True,
+                             timeout=20).stdout.split()[0]
+        xprop = lambda *args: subprocess.run(["xprop", "-id", xid, *args],  # noqa: E731
+                                             capture_output=True, text=True, timeout=10).stdout
+        icon = xprop("-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+        checks.check("the window carries the program's icon (_NET_WM_ICON)",
+                     icon.startswith("_NET_WM_ICON(CARDINAL) = ") and icon.count(",") > 1000,
+                     icon[:60])
+        checks.check("its WM_CLASS is the desktop entries' StartupWMClass, Tarvik25",
+                     'WM_CLASS(STRING) = "Tarvik25", "Tarvik25"' in xprop("WM_CLASS"),
+                     xprop("WM_CLASS"))
         field = lambda name: find(app(), "text", name)  # noqa: E731
         shows = lambda name, expected: wait_for(  # noqa: E731
             lambda: True if text(field(name)) == expected else None, 5) is not None

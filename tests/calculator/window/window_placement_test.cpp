@@ -60,13 +60,23 @@ class WindowPlacementTest : public WindowFixture {
                                     .arg(available.height())));
             QCOMPARE(frame.topLeft(), PlaceInside(QRect(designed, frame.size()), available));
         }
-        QCOMPARE(form2->size(), QSize(1170, 226)); // the designed size is kept
-        // Narrower than its six lists, the conversion window scrolls them sideways.
-        auto* scroll = form3->findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
-        QCOMPARE(scroll != nullptr, available.width() < 1472 + 16);
-        if (scroll != nullptr) {
-            QCOMPARE(scroll->widget()->width(), 1472);
-            QVERIFY(scroll->widget()->findChild<QListWidget*>(QStringLiteral("ListBox6")));
+        // Narrower than its controls, a window scrolls them sideways; the designed size is kept
+        // where it fits.
+        const struct {
+            QWidget* window;
+            int width;
+            const char* last;
+        } contents[] = {{form2.get(), 1170, "Button8"}, {form3.get(), 1472, "ListBox6"}};
+        for (const auto& [window, width, last] : contents) {
+            auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
+            QCOMPARE(scroll != nullptr, available.width() < width + 16);
+            if (scroll != nullptr) {
+                QCOMPARE(scroll->widget()->width(), width);
+                QVERIFY(scroll->widget()->findChild<QWidget*>(QString::fromLatin1(last)));
+                QCOMPARE(window->width(), available.width() - 16);
+            } else if (window == form2.get()) {
+                QCOMPARE(window->size(), QSize(1170, 226));
+            }
         }
     }
 };
