@@ -183,6 +183,18 @@ TEST_F(DesktopEntry, RefusesAFolderNameThatIsNoUtf8) {
     EXPECT_FALSE(fs::exists(folder / "Tarvik25.desktop"));
 }
 
+TEST_F(DesktopEntry, ClearsTheTemporaryFileOfAKilledEarlierRun) {
+    const fs::path leftover = folder / ".Tarvik25.desktop.Ab12Cd";
+    std::ofstream(leftover) << "[Desktop Entry]\nName=Tarv";
+    std::ofstream(folder / "notes.Ab12Cd") << "the user's own file";
+    ASSERT_EQ(CreateShellLink(folder / "Tarvik25.desktop", "Tarvik", "/opt/PGM/Tarvik25", "",
+                              "/opt", "/opt/Tarvik25.ICO", 0)
+                  .message,
+              "");
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(folder / "notes.Ab12Cd"));
+}
+
 TEST_F(DesktopEntry, ReportsAFolderItCannotWriteTo) {
     const StepOutcome saved = CreateShellLink(folder / "missing" / "Tarvik25.desktop", "Tarvik",
                                               "/x", "", "/", "/i.ICO", 0);
