@@ -1,5 +1,5 @@
 # Every target installs what it needs first, so each works on a fresh Debian 12 machine.
-.PHONY: deps run-deps package-deps programs build run test test-asan fuzz windows-build windows-check bench \
+.PHONY: deps run-deps package-deps programs build run check test test-asan fuzz windows-build windows-check bench \
 	accuracy dist-build package package-check dist lint format clean
 
 JOBS ?= $(shell nproc)
@@ -29,6 +29,10 @@ run: programs
 		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): starting tarvik-eval instead."; \
 		./build/bin/tarvik-eval; \
 	fi
+
+# The inner loop: the build and the default suite, without the sanitizers, Wine or the package.
+check: build
+	ctest --preset default -j $(JOBS)
 
 # Everything CI checks: the sanitizer build, the Windows programs and their tests under Wine, a
 # short fuzzing run, the Debian package installed and removed, then the whole suite.

@@ -72,7 +72,7 @@ class FramePlacement : public QObject {
     }
 
     static constexpr int LookEveryMs = 20;
-    static constexpr int MaxLooks = 150;
+    static constexpr int MaxLooks = 500; // ten seconds, for a slow start on a busy machine
     QWidget* window_;
     QTimer timer_;
     int looks_ = 0;

@@ -47,14 +47,16 @@ def main():
                 run("xdotool", "windowactivate", "--sync", calculator)
                 run("xdotool", "key", show)
             xid = wait_for(lambda: window_id(title))
-            # The frame settles once the manager has decorated and the program has placed it.
-            rect = wait_for(lambda: frame(xid) if xid else None)
-            time.sleep(0.5)
+
+            def inside(rect):
+                return rect is not None and rect[0] >= 0 and rect[1] >= 0 and \
+                    rect[0] + rect[2] <= screen[0] and rect[1] + rect[3] <= screen[1]
+            # The frame settles once the manager has decorated the window and the program has
+            # placed it by its frame; on a busy machine that takes a moment.
+            settled = wait_for(lambda: True if xid and inside(frame(xid)) else None, 10)
             rect = frame(xid) if xid else None
-            inside = rect is not None and rect[0] >= 0 and rect[1] >= 0 and \
-                rect[0] + rect[2] <= screen[0] and rect[1] + rect[3] <= screen[1]
             checks.check("the %s frame lies wholly on the %dx%d screen" %
-                         (title.strip(), screen[0], screen[1]), inside, rect)
+                         (title.strip(), screen[0], screen[1]), settled and inside(rect), rect)
         if len(sys.argv) > 2:
             run("import", "-window", "root", sys.argv[2])
     finally:
