@@ -13,7 +13,7 @@
 int main() {
     using namespace tarvik;
     EngineSettings settings;
-    auto engine = std::make_unique<Engine>(settings);
+    auto engine = std::make_unique<Engine>();
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.size() < 4) {
@@ -27,12 +27,13 @@ int main() {
             continue;
         }
         settings.angleMode = line[2] == 'D' ? AngleMode::Degrees : AngleMode::Radians;
-        const Evaluation evaluation = engine->Evaluate(line.substr(4));
-        if (!evaluation.Succeeded()) {
+        const Evaluation evaluation = engine->Evaluate(line.substr(4), settings);
+        if (!Succeeded(evaluation)) {
             std::cout << "Error\n";
             continue;
         }
-        const Extended value = evaluation.value;
+        const auto* computed = std::get_if<evaluation::Value>(&evaluation);
+        const Extended value = computed != nullptr ? computed->value : FailureValue;
         char hex[64];
         std::snprintf(hex, sizeof hex, "%La", value);
         std::cout << hex << ' ' << FormatGeneral(value, 16) << '\n';

@@ -11,10 +11,10 @@ using namespace tarvik;
 
 void BM_Evaluate(benchmark::State& state, const std::string& expression, bool useUnits) {
     EngineSettings settings{.UseUnits = useUnits};
-    auto engine = std::make_unique<Engine>(settings);
+    auto engine = std::make_unique<Engine>();
     for (auto _ : state) {
-        const Evaluation evaluation = engine->Evaluate(expression);
-        benchmark::DoNotOptimize(evaluation.value);
+        const Evaluation evaluation = engine->Evaluate(expression, settings);
+        benchmark::DoNotOptimize(evaluation);
     }
     if (engine->ErrorFlag()) {
         state.SkipWithError("the expression reported an error");

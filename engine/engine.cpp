@@ -8,13 +8,13 @@ std::string ErrorReport::Text() const {
     return message + " at " + std::to_string(position) + ":" + workingText;
 }
 
-Engine::Engine(const EngineSettings& settings) : settings_(settings) {
+Engine::Engine() {
     operationTable_.reserve(InitialTableRoom);
     resultTable_.reserve(InitialTableRoom);
 }
 
-Evaluation Engine::Evaluate(std::string_view expression) {
-    Evaluation evaluation;
+Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& settings) {
+    settings_ = settings;
     report_.reset();
     invalidFloat_.reset();
     NormaliseExpression(expression);
@@ -29,36 +29,29 @@ Evaluation Engine::Evaluate(std::string_view expression) {
             ReportError("Syntax Err", end + 1);
         }
     }
-    if (Stopped()) {
-        evaluation.report = report_;
-        evaluation.invalidFloat = invalidFloat_;
-        return evaluation;
+    if (invalidFloat_) {
+        return evaluation::InvalidExponent{*invalidFloat_};
+    }
+    if (report_) {
+        return evaluation::Refused{*report_, false};
     }
 
-    evaluation.ran = true;
     if (operationCount_ == 0) {
         soleOperand_ = whole;
-        evaluation.value = soleOperand_.value;
-        evaluation.units = soleOperand_.units;
-        return evaluation;
+        return evaluation::Value{soleOperand_.value, soleOperand_.units};
     }
     bool undefined = false;
     for (int i = 0; i < operationCount_ && !undefined; ++i) {
         undefined = !RunOperation(operationTable_[static_cast<std::size_t>(i)]);
     }
-    if (!undefined) {
-        const ResultEntry& last = resultTable_[static_cast<std::size_t>(referenceCounter_ - 1)];
-        undefined = std::fabs(last.value) > 1.6e308L;
-        evaluation.value = last.value;
-        evaluation.units = last.units;
+    if (report_) {
+        return evaluation::Refused{*report_, true};
     }
-    if (undefined) {
-        evaluation.value = FailureValue;
-        evaluation.units = EmptyUnits;
+    const ResultEntry& last = resultTable_[static_cast<std::size_t>(referenceCounter_ - 1)];
+    if (undefined || std::fabs(last.value) > 1.6e308L) {
+        return evaluation::Undefined{};
     }
-    evaluation.report = report_;
-    evaluation.undefined = undefined;
-    return evaluation;
+    return evaluation::Value{last.value, last.units};
 }
 
 void Engine::ReportError(std::string_view message, int position) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tarvik {
@@ -28,21 +29,35 @@ struct ErrorReport {
     std::string Text() const;
 };
 
-// What one evaluation gave.
-struct Evaluation {
-    // The run's value and units: the value itself, or FailureValue and no units when an
-    // operation failed. False when the evaluation stopped before its run: then nothing is to be
-    // written.
-    bool ran = false;
+// What one evaluation gives: exactly one of four outcomes.
+namespace evaluation {
+// The run's value and its units.
+struct Value {
     Extended value = 0;
     UnitVector units;
-    bool undefined = false; // ran, and the value is FailureValue (outside a domain, an overflow)
-    std::optional<ErrorReport> report;
-    // A unit exponent that is not a number ends the evaluation with this message and no report.
-    std::optional<std::string> invalidFloat;
-
-    bool Succeeded() const { return !report && !invalidFloat; }
 };
+// The run failed silently (outside a function's domain, beyond the range): FailureValue, no units.
+struct Undefined {};
+// A reported error. Where the run had begun (an error of the unit rules) it left FailureValue as
+// the evaluation's value; an error found while reading left no value at all.
+struct Refused {
+    ErrorReport report;
+    bool ran = false;
+};
+// A unit exponent that is not a number: the evaluation ends with this message and no report.
+struct InvalidExponent {
+    std::string message;
+};
+} // namespace evaluation
+
+using Evaluation = std::variant<evaluation::Value, evaluation::Undefined, evaluation::Refused,
+                                evaluation::InvalidExponent>;
+
+// A value or an undefined result: the evaluation ran to its end.
+inline bool Succeeded(const Evaluation& outcome) {
+    return std::holds_alternative<evaluation::Value>(outcome) ||
+           std::holds_alternative<evaluation::Undefined>(outcome);
+}
 
 // The expression engine. An evaluation rewrites WorkingText in place, recording each operator,
 // unary minus and function call in the OperationTable and replacing its text by a three-character
@@ -59,10 +74,10 @@ class Engine {
     // from the heap rather than a mapping of its own, which a one-expression process pays for.
     static constexpr std::size_t InitialTableRoom = 32;
 
-    // The settings are read at every evaluation, as they stand then.
-    explicit Engine(const EngineSettings& settings);
+    Engine();
 
-    Evaluation Evaluate(std::string_view expression);
+    // The settings hold for this evaluation; the engine keeps none of its own.
+    Evaluation Evaluate(std::string_view expression, const EngineSettings& settings);
 
     const std::string& WorkingText() const { return workingText_; }
     const std::vector<Operation>& OperationTable() const { return operationTable_; }
@@ -107,7 +122,7 @@ class Engine {
     // Reading or reducing stops at a reported error or an exponent that is not a number.
     bool Stopped() const { return report_.has_value() || invalidFloat_.has_value(); }
 
-    const EngineSettings& settings_;
+    EngineSettings settings_; // those of the evaluation under way
     std::string workingText_;
     // Entries come into being as evaluations first use them and are kept (and overwritten)
     // after; a longer expression than any before grows the tables once.

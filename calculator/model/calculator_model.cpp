@@ -30,7 +30,7 @@ std::string Display::SpokenResult() const {
     return spokenUnits.empty() ? result : result + ' ' + spokenUnits;
 }
 
-CalculatorModel::CalculatorModel() : engine_(std::make_unique<Engine>(display_.settings)) {}
+CalculatorModel::CalculatorModel() : engine_(std::make_unique<Engine>()) {}
 
 Display& CalculatorModel::Begin() {
     display_.message.reset();
@@ -96,25 +96,27 @@ const Display& CalculatorModel::Calculate() {
     if (!expression) {
         return Refuse("AA and BB make the expression too long");
     }
-    const Evaluation evaluation = engine_->Evaluate(*expression);
-    if (evaluation.invalidFloat) {
-        d.message = evaluation.invalidFloat;
+    const Evaluation outcome = engine_->Evaluate(*expression, d.settings);
+    if (const auto* invalid = std::get_if<evaluation::InvalidExponent>(&outcome)) {
+        d.message = invalid->message;
         d.calculated = Calculated::BadExponent;
         return d;
     }
-    if (evaluation.ran) {
-        resultValue_ = evaluation.value;
+    if (const auto* refused = std::get_if<evaluation::Refused>(&outcome)) {
+        if (refused->ran) {
+            resultValue_ = FailureValue; // what the run left
+        }
+        return Refuse(refused->report.Text());
     }
-    if (evaluation.report) {
-        return Refuse(evaluation.report->Text());
-    }
+    const auto* value = std::get_if<evaluation::Value>(&outcome);
+    resultValue_ = value != nullptr ? value->value : FailureValue;
     CalculateDone();
     roundDigits_ = static_cast<std::int16_t>(d.digits);
     d.result = FormatGeneral(resultValue_, roundDigits_);
-    d.units = d.settings.UseUnits ? FormatUnits(evaluation.units) : "";
+    d.units = d.settings.UseUnits ? FormatUnits(value != nullptr ? value->units : EmptyUnits) : "";
     d.marker = "=";
     d.historyPosition = "0";
-    d.calculated = evaluation.undefined ? Calculated::Undefined : Calculated::Value;
+    d.calculated = value != nullptr ? Calculated::Value : Calculated::Undefined;
     history_.Push(source, resultValue_, d.units, d.aa, d.bb);
     return d;
 }

@@ -41,10 +41,4 @@ class ReplacementFile {
     std::error_code syncError_;
 };
 
-// True when both names lead to one file (a hard link, a symbolic link, or a linked folder).
-bool SameFile(const std::filesystem::path& first, const std::filesystem::path& second);
-
-// A path as text for a message: UTF-8 on Windows, the system's bytes elsewhere.
-std::string PathText(const std::filesystem::path& path);
-
 } // namespace tarvik::setup

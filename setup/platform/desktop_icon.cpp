@@ -1,7 +1,7 @@
 #include "setup/platform/desktop_icon.h"
 
 #include "setup/core/install_layout.h"
-#include "setup/core/replacement_file.h"
+#include "setup/core/path_text.h"
 #include "setup/platform/desktop_shortcut.h"
 
 namespace tarvik::setup {

@@ -8,9 +8,14 @@
 
 namespace tarvik::setup {
 
-// The shell for this thread: COM on Windows, nothing to do elsewhere.
-void InitializeShell();
-void UninitializeShell();
+// The shell for this thread while the object lives: COM on Windows, nothing elsewhere.
+class ShellSession {
+  public:
+    ShellSession();
+    ~ShellSession();
+    ShellSession(const ShellSession&) = delete;
+    ShellSession& operator=(const ShellSession&) = delete;
+};
 
 // A folder of the current user's, or why the system names none (empty where it has no such
 // folder at all, as Windows has no menu entry folder).

@@ -1,3 +1,4 @@
+#include "setup/core/path_text.h"
 #include "setup/core/replacement_file.h"
 #include "setup/platform/desktop_entry.h"
 #include "setup/platform/desktop_shortcut.h"
@@ -8,8 +9,8 @@
 
 namespace tarvik::setup {
 
-void InitializeShell() {}
-void UninitializeShell() {}
+ShellSession::ShellSession() = default;
+ShellSession::~ShellSession() = default;
 
 namespace {
 

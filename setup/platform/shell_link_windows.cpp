@@ -1,6 +1,6 @@
 // The desktop shortcut through the Windows shell and COM, in the wide-character calls so that any
 // folder name works.
-#include "setup/core/replacement_file.h"
+#include "setup/core/path_text.h"
 #include "setup/platform/desktop_shortcut.h"
 
 #include <objbase.h>
@@ -24,11 +24,11 @@ std::wstring Wide(const std::string& utf8) {
 
 } // namespace
 
-void InitializeShell() {
+ShellSession::ShellSession() {
     CoInitialize(nullptr);
 }
 
-void UninitializeShell() {
+ShellSession::~ShellSession() {
     CoUninitialize();
 }
 

@@ -19,7 +19,7 @@ TForm1::TForm1(const Installation& installation, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    InitializeShell();
+    shell_.emplace();
 }
 
 // Loaded when the window opens; a message box closing must not load (and report) it again.
@@ -53,7 +53,7 @@ void TForm1::done(int result) {
 }
 
 void TForm1::FormClose() {
-    UninitializeShell();
+    shell_.reset();
 }
 
 } // namespace tarvik::setup

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "setup/platform/desktop_shortcut.h"
+
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -34,6 +37,7 @@ class TForm1 : public QDialog {
 
     std::unique_ptr<Ui::TForm1> ui;
     const Installation& installation_;
+    std::optional<ShellSession> shell_; // from the window's creation to its close
 };
 
 } // namespace tarvik::setup

@@ -28,31 +28,28 @@ bool TForm0::event(QEvent* event) {
 }
 
 void TForm0::FormActivate() {
-    ui->Label3->setText(installation_.ProgramInMainFolder()
-                            ? QStringLiteral("You have already chosen a main directory for "
-                                             "Tarvik when it was uncompressed")
-                            : QStringLiteral("Reinstall --- files are already in place."));
+    ui->Label3->setText(QString::fromUtf8(installation_.WelcomeText().c_str()));
 }
 
 void TForm0::Button1Click() {
-    if (installation_.ProgramInMainFolder()) {
-        const StepOutcome moved = installation_.MoveProgramIntoPgm();
-        switch (moved.result) {
-        case StepResult::Failed:
-            Tell(moved.message);
-            Tell("File missing or other problem");
-            close();
-            return;
-        case StepResult::PartlyDone: // the user may mend it and try again
-            Tell(moved.message);
-            return;
-        case StepResult::Done:
-            break;
-        }
-        form1_.exec();
+    Follow(installation_.Continue());
+}
+
+void TForm0::Follow(const FlowStep& step) {
+    for (const std::string& message : step.messages) {
+        Tell(message);
     }
-    Tell("Finished");
-    close();
+    switch (step.next) {
+    case NextScreen::Welcome:
+        return;
+    case NextScreen::ReadMe:
+        form1_.exec();
+        Follow(Installation::AfterReadMe());
+        return;
+    case NextScreen::End:
+        close();
+        return;
+    }
 }
 
 void TForm0::Button2Click() {

@@ -12,6 +12,7 @@ namespace tarvik::setup {
 
 class Installation;
 class TForm1;
+struct FlowStep;
 
 // The welcome window, the setup program's main window.
 class TForm0 : public QWidget {
@@ -29,6 +30,8 @@ class TForm0 : public QWidget {
 
   private:
     void FormActivate();
+    // Shows a step's messages and goes where it says.
+    void Follow(const FlowStep& step);
 
     std::unique_ptr<Ui::TForm0> ui;
     const Installation& installation_;

@@ -11,10 +11,22 @@ namespace {
 class Evaluator : public ::testing::Test {
   protected:
     EngineSettings settings{.UseUnits = true};
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(settings);
 
-    Evaluation Evaluate(const std::string& expression) { return engine->Evaluate(expression); }
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+
+    Evaluation Evaluate(const std::string& expression) {
+        return engine->Evaluate(expression, settings);
+    }
 };
+
+// The value of an outcome that must be one; the report of one that must be refused.
+const evaluation::Value& ValueOf(const Evaluation& outcome) {
+    return std::get<evaluation::Value>(outcome);
+}
+std::string ReportOf(const Evaluation& outcome) {
+    const auto* refused = std::get_if<evaluation::Refused>(&outcome);
+    return refused != nullptr ? refused->report.Text() : "(not refused)";
+}
 
 TEST_F(Evaluator, RecordsOperationsInnermostFirstAndRunsThemInOrder) {
     const Evaluation evaluation = Evaluate("(2+3*4^2)");
@@ -27,57 +39,52 @@ TEST_F(Evaluator, RecordsOperationsInnermostFirstAndRunsThemInOrder) {
     EXPECT_EQ(engine->OperationTable()[2].resultIndex, 2);
     EXPECT_EQ(engine->ResultTable()[0].value, 16);
     EXPECT_EQ(engine->ResultTable()[1].value, 48);
-    EXPECT_EQ(evaluation.value, 50);
+    EXPECT_EQ(ValueOf(evaluation).value, 50);
 }
 
 TEST_F(Evaluator, KeepsTheSoleOperandWhenNothingIsRecorded) {
     const Evaluation evaluation = Evaluate("5{M}");
     EXPECT_EQ(engine->OperationCount(), 0);
     EXPECT_EQ(engine->SoleOperand().value, 5);
-    EXPECT_EQ(evaluation.value, 5);
-    EXPECT_EQ(FormatUnits(evaluation.units), "{M}");
+    EXPECT_EQ(ValueOf(evaluation).value, 5);
+    EXPECT_EQ(FormatUnits(ValueOf(evaluation).units), "{M}");
 }
 
 TEST_F(Evaluator, AReductionErrorStopsBeforeTheRun) {
     Evaluate("7{KG}");
     const Evaluation evaluation = Evaluate("2.3.4");
     EXPECT_TRUE(engine->ErrorFlag());
-    EXPECT_FALSE(evaluation.ran);
-    ASSERT_TRUE(evaluation.report.has_value());
-    EXPECT_EQ(evaluation.report->Text(), "Syntax Err at 7:(2.3.4)");
+    ASSERT_TRUE(std::holds_alternative<evaluation::Refused>(evaluation));
+    EXPECT_FALSE(std::get<evaluation::Refused>(evaluation).ran);
+    EXPECT_EQ(ReportOf(evaluation), "Syntax Err at 7:(2.3.4)");
 }
 
 TEST_F(Evaluator, ASilentFailureNeverReturnsEarlierUnits) {
     Evaluate("7{KG}");
     const Evaluation evaluation = Evaluate("2{M}/0");
     EXPECT_FALSE(engine->ErrorFlag());
-    EXPECT_TRUE(evaluation.ran);
-    EXPECT_TRUE(evaluation.undefined);
-    EXPECT_EQ(evaluation.value, FailureValue);
-    EXPECT_EQ(evaluation.units.count, 0);
-    EXPECT_FALSE(evaluation.report.has_value());
+    EXPECT_TRUE(std::holds_alternative<evaluation::Undefined>(evaluation))
+        << "undefined: FailureValue and no units, none of the 7{KG} before";
 }
 
 TEST_F(Evaluator, AReportedRunFailureReturnsTheFailureValue) {
     const Evaluation evaluation = Evaluate("3{M}+2{SEC}");
     EXPECT_TRUE(engine->ErrorFlag());
-    EXPECT_TRUE(evaluation.ran);
-    EXPECT_EQ(evaluation.value, FailureValue);
-    EXPECT_EQ(evaluation.units.count, 0);
-    ASSERT_TRUE(evaluation.report.has_value());
-    EXPECT_EQ(evaluation.report->Text(), "Cannot add different units at 0:%00");
+    ASSERT_TRUE(std::holds_alternative<evaluation::Refused>(evaluation));
+    EXPECT_TRUE(std::get<evaluation::Refused>(evaluation).ran) << "the run left FailureValue";
+    EXPECT_EQ(ReportOf(evaluation), "Cannot add different units at 0:%00");
 }
 
 TEST_F(Evaluator, AnInvalidExponentEndsTheEvaluationWithoutAReportOrTheFlag) {
     const Evaluation evaluation = Evaluate("1{M^X}");
-    EXPECT_EQ(evaluation.invalidFloat, "\"X\" is an invalid float");
-    EXPECT_FALSE(evaluation.ran);
+    ASSERT_TRUE(std::holds_alternative<evaluation::InvalidExponent>(evaluation));
+    EXPECT_EQ(std::get<evaluation::InvalidExponent>(evaluation).message,
+              "\"X\" is an invalid float");
     EXPECT_FALSE(engine->ErrorFlag());
-    EXPECT_FALSE(evaluation.report.has_value());
     // Nothing of it stays behind: deep nesting is still allowed afterwards.
     const std::string nested = std::string(127, '(') + "1{M^X}" + std::string(127, ')');
-    EXPECT_TRUE(Evaluate(nested).invalidFloat.has_value());
-    EXPECT_TRUE(Evaluate(std::string(127, '(') + "2" + std::string(127, ')')).Succeeded());
+    EXPECT_TRUE(std::holds_alternative<evaluation::InvalidExponent>(Evaluate(nested)));
+    EXPECT_TRUE(Succeeded(Evaluate(std::string(127, '(') + "2" + std::string(127, ')'))));
 }
 
 TEST_F(Evaluator, RunsTwoHundredFiftyFiveOperationsAndRefusesMore) {
@@ -87,13 +94,11 @@ TEST_F(Evaluator, RunsTwoHundredFiftyFiveOperationsAndRefusesMore) {
     }
     const Evaluation evaluation = Evaluate(sum);
     EXPECT_FALSE(engine->ErrorFlag());
-    EXPECT_EQ(evaluation.value, 255);
+    EXPECT_EQ(ValueOf(evaluation).value, 255);
 
     const Evaluation refused = Evaluate(sum + "+1");
     EXPECT_TRUE(engine->ErrorFlag());
-    ASSERT_TRUE(refused.report.has_value());
-    EXPECT_TRUE(refused.report->Text().starts_with("Too many operations at 0:("))
-        << refused.report->Text();
+    EXPECT_TRUE(ReportOf(refused).starts_with("Too many operations at 0:(")) << ReportOf(refused);
 }
 
 // References are written low digit first in base 16 with the digits 0-9 then J-O, and each
@@ -107,7 +112,7 @@ TEST_F(Evaluator, HandsOutReferencesInOrderAndReadsThemBack) {
             sum += "+1";
         }
         const Evaluation evaluation = Evaluate(sum);
-        EXPECT_EQ(evaluation.value, operations);
+        EXPECT_EQ(ValueOf(evaluation).value, operations);
         EXPECT_EQ(engine->WorkingText(), reference) << operations << " operations";
         for (int i = 1; i < operations; ++i) {
             const Operand& a = engine->OperationTable()[static_cast<std::size_t>(i)].a;
@@ -138,9 +143,7 @@ TEST_F(Evaluator, NormalisesTheExpressionBeforeReadingIt) {
          "(3.1415926535897932+" + std::string(2000, '1') + "))"},
     };
     for (const auto& [input, normalised] : cases) {
-        const Evaluation evaluation = Evaluate(input);
-        ASSERT_TRUE(evaluation.report.has_value()) << input;
-        EXPECT_EQ(evaluation.report->Text(), "Unbalanced parens at 1:" + normalised);
+        EXPECT_EQ(ReportOf(Evaluate(input)), "Unbalanced parens at 1:" + normalised);
     }
     Evaluate("1{");
     ASSERT_TRUE(engine->ErrorFlag());
@@ -153,9 +156,9 @@ TEST_F(Evaluator, EvaluatesALongExpressionExactlyAsTyped) {
     settings.UseUnits = false;
     const std::string nested = std::string(120, '(') + "2*3" + std::string(120, ')');
     const Evaluation evaluation = Evaluate(nested + "+" + std::string(700, '0') + "1{M}*1{M}/1{M}");
-    EXPECT_TRUE(evaluation.Succeeded()) << (evaluation.report ? evaluation.report->Text() : "");
-    EXPECT_EQ(evaluation.value, 7);
-    EXPECT_EQ(FormatUnits(evaluation.units), "{M}")
+    ASSERT_TRUE(std::holds_alternative<evaluation::Value>(evaluation)) << ReportOf(evaluation);
+    EXPECT_EQ(ValueOf(evaluation).value, 7);
+    EXPECT_EQ(FormatUnits(ValueOf(evaluation).units), "{M}")
         << "6 without units plus 1{M}: the right operand's units";
 }
 
@@ -165,16 +168,14 @@ TEST_F(Evaluator, RefusesGroupsNestedDeeperThan128) {
                std::string(static_cast<std::size_t>(depth), ')');
     };
     const Evaluation deep = Evaluate(nested(127) + "*@sqrt(4)");
-    EXPECT_TRUE(deep.Succeeded()) << (deep.report ? deep.report->Text() : "");
-    EXPECT_EQ(deep.value, -4);
+    ASSERT_TRUE(std::holds_alternative<evaluation::Value>(deep)) << ReportOf(deep);
+    EXPECT_EQ(ValueOf(deep).value, -4);
 
     const Evaluation tooDeep = Evaluate(nested(128));
-    ASSERT_TRUE(tooDeep.report.has_value());
-    EXPECT_TRUE(tooDeep.report->Text().starts_with("Nesting too deep at 129:((("))
-        << tooDeep.report->Text();
+    EXPECT_TRUE(ReportOf(tooDeep).starts_with("Nesting too deep at 129:(((")) << ReportOf(tooDeep);
 
     // Far deeper input is refused the same way instead of exhausting the stack.
-    EXPECT_TRUE(Evaluate(nested(200000)).report.has_value());
+    EXPECT_TRUE(std::holds_alternative<evaluation::Refused>(Evaluate(nested(200000))));
     EXPECT_TRUE(engine->ErrorFlag());
 }
 
@@ -182,8 +183,8 @@ TEST_F(Evaluator, ComparesUnitsOnlyWhileUseUnitsIsOn) {
     settings.UseUnits = false;
     const Evaluation evaluation = Evaluate("3{M}+2{SEC}");
     EXPECT_FALSE(engine->ErrorFlag());
-    EXPECT_EQ(evaluation.value, 5);
-    EXPECT_EQ(FormatUnits(evaluation.units), "{SEC}");
+    EXPECT_EQ(ValueOf(evaluation).value, 5);
+    EXPECT_EQ(FormatUnits(ValueOf(evaluation).units), "{SEC}");
     settings.UseUnits = true;
     Evaluate("3{M}+2{SEC}");
     EXPECT_TRUE(engine->ErrorFlag());

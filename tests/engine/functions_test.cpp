@@ -37,15 +37,17 @@ TEST(FunctionTable, TakesTheFirstKeywordTheTextBeginsWith) {
     }
 }
 
-// The angle mode is read when each trigonometric operation runs, not when the engine is made.
+// The angle mode is the one given with each evaluation, not the one of the first.
 TEST(AngleMode, IsReadAtEveryEvaluation) {
     EngineSettings settings;
-    auto engine = std::make_unique<Engine>(settings);
-    EXPECT_NEAR(static_cast<double>(engine->Evaluate("@COS(180)").value), -0.5984600690578581,
-                1e-15);
+    auto engine = std::make_unique<Engine>();
+    const auto value = [&](const char* expression) {
+        return std::get<evaluation::Value>(engine->Evaluate(expression, settings));
+    };
+    EXPECT_NEAR(static_cast<double>(value("@COS(180)").value), -0.5984600690578581, 1e-15);
     settings.angleMode = AngleMode::Degrees;
-    EXPECT_EQ(engine->Evaluate("@COS(180)").value, -1);
-    const Evaluation arcCos = engine->Evaluate("@ARCCOS(-1)");
+    EXPECT_EQ(value("@COS(180)").value, -1);
+    const evaluation::Value arcCos = value("@ARCCOS(-1)");
     EXPECT_EQ(arcCos.value, 180);
     EXPECT_EQ(arcCos.units.factors[0].Name(), "DEG-ANG");
 }

@@ -2,8 +2,8 @@
 // deleted, attributes that cannot be set. Whatever happens, no program is lost or damaged, no
 // fragment is left, and what the user is told is true. Run through with-small-disk.
 #include "setup/core/install_layout.h"
-#include "setup/core/installer.h"
-#include "setup/core/replacement_file.h"
+#include "setup/core/install_steps.h"
+#include "setup/core/path_text.h"
 #include "undeletable_file.h"
 #ifdef TARVIK_DESKTOP_ENTRY
 #include "setup/platform/desktop_shortcut.h"

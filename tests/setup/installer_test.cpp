@@ -1,8 +1,8 @@
 // The installer core on real files in a temporary folder.
 #include "setup/core/install_layout.h"
+#include "setup/core/install_steps.h"
 #include "setup/core/installation.h"
-#include "setup/core/installer.h"
-#include "setup/core/replacement_file.h"
+#include "setup/core/path_text.h"
 
 #include <gtest/gtest.h>
 

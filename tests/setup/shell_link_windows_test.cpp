@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 
 class ShellLink : public ::testing::Test {
   protected:
-    void SetUp() override { InitializeShell(); }
-    void TearDown() override { UninitializeShell(); }
+    ShellSession shell;
 };
 
 TEST_F(ShellLink, TheShellNamesAnExistingDesktopFolder) {

@@ -3,7 +3,7 @@
 #include "qtsupport/message_box.h"
 #include "setup/core/install_layout.h"
 #include "setup/core/installation.h"
-#include "setup/core/replacement_file.h"
+#include "setup/core/path_text.h"
 #include "setup/platform/desktop_icon.h"
 #include "setup/platform/desktop_shortcut.h"
 #include "setup/window/finishing_window.h"

@@ -1,7 +1,9 @@
-#include "setup/core/installer.h"
+#include "setup/core/install_steps.h"
 
 #include "setup/core/install_layout.h"
+#include "setup/core/path_text.h"
 #include "setup/core/replacement_file.h"
+#include "setup/platform/file_system.h"
 
 #include <array>
 #include <cerrno>
@@ -25,27 +27,12 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File Open(const std::filesystem::path& path, const char* mode) {
-#ifdef _WIN32
-    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-    return File(_wfopen(path.c_str(), wideMode.c_str()));
-#else
-    return File(std::fopen(path.c_str(), mode));
-#endif
+    return File(files::Open(path, mode));
 }
 
 // Closes and reports whether everything written reached the file.
 bool Close(File& file) {
     return std::fclose(file.release()) == 0;
-}
-
-std::tm LocalTime(std::time_t time) {
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &time);
-#else
-    localtime_r(&time, &local);
-#endif
-    return local;
 }
 
 } // namespace
@@ -58,7 +45,7 @@ bool MakeFolder(const std::filesystem::path& path) {
 std::filesystem::file_time_type ToDosResolution(std::filesystem::file_time_type time) {
     using namespace std::chrono;
     const auto system = file_clock::to_sys(time);
-    std::tm local = LocalTime(system_clock::to_time_t(floor<seconds>(system)));
+    std::tm local = files::LocalTime(system_clock::to_time_t(floor<seconds>(system)));
     // Outside the years 1980 to 2107 the nearest time the form can hold.
     const auto setTime = [&local](int year, int month, int day, int hour, int minute, int second) {
         local.tm_year = year - 1900;
@@ -94,7 +81,7 @@ StepOutcome CopyFileBlockwise(const std::filesystem::path& source,
     const auto size = std::filesystem::file_size(source, error);
     const auto permissions = std::filesystem::status(source, error).permissions();
     // Writing over the source itself would destroy the only copy.
-    if (error || SameFile(source, target)) {
+    if (error || files::SameFile(source, target)) {
         return fail();
     }
     ReplacementFile out(target);
