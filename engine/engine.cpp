@@ -8,10 +8,7 @@ std::string ErrorReport::Text() const {
     return message + " at " + std::to_string(position) + ":" + workingText;
 }
 
-Engine::Engine() {
-    operationTable_.reserve(InitialTableRoom);
-    resultTable_.reserve(InitialTableRoom);
-}
+Engine::Engine() = default;
 
 Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& settings) {
     settings_ = settings;
@@ -21,10 +18,9 @@ Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& s
 
     Operand whole;
     if (!Stopped()) {
-        operationCount_ = 0;
-        referenceCounter_ = 0;
+        recording_.Start();
         const int end = ReduceGroup(1, whole);
-        if (!Stopped() && static_cast<std::size_t>(end) < workingText_.size()) {
+        if (!Stopped() && end < text_.Size()) {
             // A ")" closed the outermost group early, as in 1)+(2.
             ReportError("Syntax Err", end + 1);
         }
@@ -36,19 +32,26 @@ Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& s
         return evaluation::Refused{*report_, false};
     }
 
-    if (operationCount_ == 0) {
+    const int count = recording_.OperationCount();
+    if (count == 0) {
         soleOperand_ = whole;
         return evaluation::Value{soleOperand_.value, soleOperand_.units};
     }
     bool undefined = false;
-    for (int i = 0; i < operationCount_ && !undefined; ++i) {
-        undefined = !RunOperation(operationTable_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count && !undefined; ++i) {
+        const Operation& operation = recording_.OperationTable()[static_cast<std::size_t>(i)];
+        undefined = !run_.RunOperation(operation, settings_);
+        if (undefined && !run_.Refusal().empty()) {
+            ReportError(run_.Refusal(), 0);
+            return evaluation::Refused{*report_, true};
+        }
     }
-    if (report_) {
-        return evaluation::Refused{*report_, true};
+    if (undefined) {
+        return evaluation::Undefined{};
     }
-    const ResultEntry& last = resultTable_[static_cast<std::size_t>(referenceCounter_ - 1)];
-    if (undefined || std::fabs(last.value) > 1.6e308L) {
+    // The last operation recorded writes the last reference handed out: the result.
+    const ResultEntry& last = run_.ResultTable()[static_cast<std::size_t>(count) - 1];
+    if (std::fabs(last.value) > 1.6e308L) {
         return evaluation::Undefined{};
     }
     return evaluation::Value{last.value, last.units};
@@ -57,7 +60,7 @@ Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& s
 void Engine::ReportError(std::string_view message, int position) {
     // The first report is the one that stopped the evaluation.
     if (!report_) {
-        report_ = ErrorReport{std::string(message), position, workingText_};
+        report_ = ErrorReport{std::string(message), position, text_.Text()};
     }
 }
 

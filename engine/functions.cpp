@@ -1,7 +1,8 @@
 #include "engine/functions.h"
 
-#include "engine/engine.h"
+#include "engine/operation_run.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -90,13 +91,14 @@ std::optional<OpCode> FindFunction(std::string_view text) {
 }
 
 bool IsFunction(OpCode opcode) {
-    const auto code = static_cast<int>(opcode);
-    return (code >= 2 && code <= 5) || (code >= 11 && code <= 24);
+    return std::ranges::any_of(
+        Keywords, [opcode](const FunctionKeyword& entry) { return entry.opcode == opcode; });
 }
 
-bool Engine::RunFunction(const Operation& operation, ResultEntry& result) {
+bool OperationRun::RunFunction(const Operation& operation, const EngineSettings& settings,
+                               ResultEntry& result) {
     const Extended x = OperandValue(operation.a);
-    const bool degrees = settings_.angleMode == AngleMode::Degrees;
+    const bool degrees = settings.angleMode == AngleMode::Degrees;
     const auto inverseAngle = [&](Extended radians, std::string_view radianLabel) {
         result = degrees ? ResultEntry{radians * DegreesPerRadian, Label("DEG-ANG")}
                          : ResultEntry{radians, Label(radianLabel)};

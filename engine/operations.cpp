@@ -1,5 +1,5 @@
-#include "engine/engine.h"
 #include "engine/functions.h"
+#include "engine/operation_run.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,25 +44,30 @@ bool UnitsAreFinite(const UnitVector& units) {
 
 } // namespace
 
-Extended Engine::OperandValue(const Operand& operand) const {
+OperationRun::OperationRun(std::size_t room) {
+    resultTable_.reserve(room);
+}
+
+Extended OperationRun::OperandValue(const Operand& operand) const {
     return operand.kind == OperandKind::Reference ? resultTable_[operand.referenceIndex].value
                                                   : operand.value;
 }
 
-const UnitVector& Engine::OperandUnits(const Operand& operand) const {
+const UnitVector& OperationRun::OperandUnits(const Operand& operand) const {
     return operand.kind == OperandKind::Reference ? resultTable_[operand.referenceIndex].units
                                                   : operand.units;
 }
 
-bool Engine::Fail(std::string_view message) {
-    ReportError(message, 0);
+bool OperationRun::Fail(std::string_view message) {
+    refusal_ = message;
     return false;
 }
 
-bool Engine::RunOperation(const Operation& operation) {
+bool OperationRun::RunOperation(const Operation& operation, const EngineSettings& settings) {
+    refusal_ = {};
     ResultEntry result;
-    const bool ran = IsFunction(operation.opcode) ? RunFunction(operation, result)
-                                                  : RunArithmetic(operation, result);
+    const bool ran = IsFunction(operation.opcode) ? RunFunction(operation, settings, result)
+                                                  : RunArithmetic(operation, settings, result);
     if (!ran) {
         return false;
     }
@@ -76,7 +81,8 @@ bool Engine::RunOperation(const Operation& operation) {
     return true;
 }
 
-bool Engine::RunArithmetic(const Operation& operation, ResultEntry& result) {
+bool OperationRun::RunArithmetic(const Operation& operation, const EngineSettings& settings,
+                                 ResultEntry& result) {
     const Extended x = OperandValue(operation.a);
     const UnitVector& unitsA = OperandUnits(operation.a);
     if (operation.opcode == OpCode::Negate) {
@@ -127,7 +133,7 @@ bool Engine::RunArithmetic(const Operation& operation, ResultEntry& result) {
     case OpCode::Add:
     case OpCode::Subtract: {
         const bool add = operation.opcode == OpCode::Add;
-        if (!SameUnits(unitsA, unitsB, settings_.UseUnits)) {
+        if (!SameUnits(unitsA, unitsB, settings.UseUnits)) {
             return Fail(add ? "Cannot add different units" : "Cannot subtract different units");
         }
         result = {add ? x + y : x - y, unitsB};

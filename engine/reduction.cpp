@@ -35,36 +35,35 @@ int Engine::ReduceGroup(int position, Operand& operand) {
     if (Stopped()) {
         return position;
     }
-    if (nesting_ >= MaxNesting) {
+    if (!recording_.Open()) {
         ReportError("Nesting too deep", position);
         return position;
     }
-    ++nesting_;
     const int end = ReduceGroupContents(position, operand);
-    --nesting_;
+    recording_.Close();
     return end;
 }
 
 int Engine::ReduceGroupContents(int position, Operand& operand) {
     int i = position;
-    if (At(position) == '@') {
-        while (At(i) != '(' && static_cast<std::size_t>(i) < workingText_.size()) {
+    if (text_.At(position) == '@') {
+        while (text_.At(i) != '(' && i < text_.Size()) {
             ++i;
         }
-        if (At(i) != '(') {
+        if (text_.At(i) != '(') {
             ReportError("Syntax Err", position);
             return position;
         }
     }
     const int s = i + 1;
 
-    if (At(s) == '-') {
+    if (text_.At(s) == '-') {
         Operand negated;
         const int end = ReadOperand(s + 1, negated);
         if (Stopped() || !RecordOperation(OpCode::Negate, negated, Operand{})) {
             return position;
         }
-        ReplaceText(s, end, NewReference());
+        text_.Replace(s, end, recording_.NewReference());
     }
 
     Operand a;
@@ -76,9 +75,8 @@ int Engine::ReduceGroupContents(int position, Operand& operand) {
         return position;
     }
 
-    if (At(position) == '@') {
-        const auto function = FindFunction(
-            std::string_view(workingText_).substr(static_cast<std::size_t>(position) - 1));
+    if (text_.At(position) == '@') {
+        const auto function = FindFunction(text_.Slice(position, text_.Size()));
         if (!function) {
             ReportError("Function syntax err", position);
             return position;
@@ -86,14 +84,15 @@ int Engine::ReduceGroupContents(int position, Operand& operand) {
         if (!RecordOperation(*function, a, Operand{})) {
             return position;
         }
-        ReplaceText(position, e + 1, NewReference());
-        MakeReference(a);
+        text_.Replace(position, e + 1, recording_.NewReference());
+        recording_.MakeReference(a);
         operand = a;
         return position + 2;
     }
 
-    workingText_.erase(static_cast<std::size_t>(e), 1);
-    workingText_.erase(static_cast<std::size_t>(position) - 1, 1);
+    // The group's parentheses go: its ")" first, which stands after its last operand.
+    text_.Erase(e + 1);
+    text_.Erase(position);
     operand = a;
     return e - 1;
 }
@@ -109,7 +108,7 @@ int Engine::ReduceLevel(int start, int level, Operand& last) {
         return start;
     }
     while (true) {
-        const char c = At(eA + 1);
+        const char c = text_.At(eA + 1);
         if (c == ')') {
             last = a;
             return eA;
@@ -134,25 +133,17 @@ int Engine::ReduceLevel(int start, int level, Operand& last) {
         if (!RecordOperation(*opcode, a, b)) {
             return start;
         }
-        ReplaceText(s, eB, NewReference());
-        MakeReference(a);
+        text_.Replace(s, eB, recording_.NewReference());
+        recording_.MakeReference(a);
         eA = s + 2;
     }
 }
 
 bool Engine::RecordOperation(OpCode opcode, const Operand& a, const Operand& b) {
-    if (operationCount_ >= MaxOperations) {
+    if (!recording_.RecordOperation(opcode, a, b)) {
         ReportError("Too many operations", 0);
         return false;
     }
-    if (operationTable_.size() <= operationCount_) {
-        operationTable_.emplace_back();
-    }
-    Operation& operation = operationTable_[operationCount_];
-    operation.opcode = opcode;
-    operation.a = a;
-    operation.b = b;
-    ++operationCount_;
     return true;
 }
 

@@ -18,30 +18,8 @@ bool IsNumberChar(char c) {
 
 } // namespace
 
-char EncodeRefDigit(int digit) {
-    return static_cast<char>(digit <= 9 ? 48 + digit : 64 + digit);
-}
-
-int DecodeRefDigit(char c) {
-    const int code = static_cast<unsigned char>(c);
-    return code <= 57 ? code - 48 : code - 64;
-}
-
-char Engine::At(int position) const {
-    return position >= 1 && static_cast<std::size_t>(position) <= workingText_.size()
-               ? workingText_[static_cast<std::size_t>(position) - 1]
-               : '\0';
-}
-
-void Engine::ReplaceText(int first, int last, std::string_view replacement) {
-    workingText_.replace(static_cast<std::size_t>(first) - 1,
-                         static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1,
-                         replacement);
-}
-
 void Engine::NormaliseExpression(std::string_view expression) {
-    std::string& w = workingText_;
-    w.assign(1, '(');
+    std::string w(1, '(');
     const SpelledOut spelled = SpellOut(expression, true, w);
     w.push_back(')');
 
@@ -50,9 +28,11 @@ void Engine::NormaliseExpression(std::string_view expression) {
         w.clear();
         SpellOut(expression, false, w);
         w.erase(0, w.rfind('"') + 1);
+        text_.Assign(std::move(w));
         ReportError("Unbalanced dbl quotes", 0);
         return;
     }
+    text_.Assign(std::move(w));
     if (spelled.parenBalance != 0) {
         ReportError("Unbalanced parens", 1);
         return;
@@ -124,60 +104,49 @@ Engine::SpelledOut Engine::SpellOut(std::string_view expression, bool dropLabels
 }
 
 int Engine::ReadOperand(int start, Operand& operand) {
-    const char c = At(start);
+    const char c = text_.At(start);
     if (c == '(' || c == '@') {
         return ReduceGroup(start, operand);
     }
     if (c == '%') {
         operand.kind = OperandKind::Reference;
-        operand.referenceIndex = static_cast<std::uint16_t>(DecodeRefDigit(At(start + 1)) +
-                                                            16 * DecodeRefDigit(At(start + 2)));
+        operand.referenceIndex = static_cast<std::uint16_t>(
+            DecodeRefDigit(text_.At(start + 1)) + 16 * DecodeRefDigit(text_.At(start + 2)));
         return start + 2;
     }
 
     int p = start;
-    while (IsNumberChar(At(p))) {
+    while (IsNumberChar(text_.At(p))) {
         ++p;
     }
-    if (At(p) == 'E') {
+    if (text_.At(p) == 'E') {
         ++p;
-        const char sign = At(p);
+        const char sign = text_.At(p);
         if (sign == '+' || sign == '-' || (sign >= '0' && sign <= '9')) {
             ++p;
-            while (At(p) >= '0' && At(p) <= '9') {
+            while (text_.At(p) >= '0' && text_.At(p) <= '9') {
                 ++p;
             }
         }
     }
     // Each precedence pass reads every literal again: a literal read before is taken as read.
-    const auto close = At(p) == '{' ? workingText_.find('}', static_cast<std::size_t>(p))
-                                    : static_cast<std::size_t>(p) - 2;
-    if (close != std::string::npos) {
-        const std::string_view literal = std::string_view(workingText_)
-                                             .substr(static_cast<std::size_t>(start) - 1,
-                                                     close + 2 - static_cast<std::size_t>(start));
-        for (const CachedLiteral& cached : literalCache_) {
-            if (!cached.text.empty() && cached.text == literal) {
-                operand = cached.operand;
-                return static_cast<int>(close) + 1;
-            }
+    const int close = text_.At(p) == '{' ? text_.Find('}', p) : p - 1;
+    if (close != 0) {
+        if (const Operand* cached = text_.CachedLiteral(text_.Slice(start, close))) {
+            operand = *cached;
+            return close;
         }
     }
     const int end = ReadLiteral(start, p, operand);
     if (!Stopped()) {
-        CachedLiteral& slot = literalCache_[nextCacheSlot_++ % literalCache_.size()];
-        slot.text.assign(workingText_, static_cast<std::size_t>(start) - 1,
-                         static_cast<std::size_t>(end) - static_cast<std::size_t>(start) + 1);
-        slot.operand = operand;
+        text_.RememberLiteral(text_.Slice(start, end), operand);
     }
     return end;
 }
 
 // The number text ends before position p; its units follow in braces when p holds "{".
 int Engine::ReadLiteral(int start, int p, Operand& operand) {
-    const std::string_view number =
-        std::string_view(workingText_)
-            .substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(p - start));
+    const std::string_view number = text_.Slice(start, p - 1);
     if (!IsDecimalNumber(number, false)) {
         ReportError("Syntax Err", p);
         return start - 1;
@@ -190,15 +159,13 @@ int Engine::ReadLiteral(int start, int p, Operand& operand) {
 
     int end = p - 1;
     operand.units = UnitVector{};
-    if (At(p) == '{') {
-        const auto close = workingText_.find('}', static_cast<std::size_t>(p));
-        if (close == std::string::npos) {
+    if (text_.At(p) == '{') {
+        const int close = text_.Find('}', p);
+        if (close == 0) {
             ReportError("Syntax Err", p);
             return start - 1;
         }
-        const UnitReading reading = ParseUnitText(
-            std::string_view(workingText_)
-                .substr(static_cast<std::size_t>(p), close - static_cast<std::size_t>(p)));
+        const UnitReading reading = ParseUnitText(text_.Slice(p + 1, close - 1));
         if (reading.invalidExponent) {
             invalidFloat_ = InvalidFloatMessage(*reading.invalidExponent);
             return start - 1;
@@ -208,23 +175,11 @@ int Engine::ReadLiteral(int start, int p, Operand& operand) {
             return start - 1;
         }
         operand.units = *reading.units;
-        end = static_cast<int>(close) + 1;
+        end = close;
     }
     operand.kind = OperandKind::Literal;
     operand.value = value;
     return end;
-}
-
-std::string Engine::NewReference() {
-    const int n = referenceCounter_;
-    operationTable_[operationCount_ - 1].resultIndex = static_cast<std::uint16_t>(n);
-    referenceCounter_ = static_cast<std::uint8_t>(n + 1);
-    return {'%', EncodeRefDigit(n % 16), EncodeRefDigit(n / 16)};
-}
-
-void Engine::MakeReference(Operand& operand) const {
-    operand.kind = OperandKind::Reference;
-    operand.referenceIndex = static_cast<std::uint16_t>(referenceCounter_ - 1);
 }
 
 } // namespace tarvik
