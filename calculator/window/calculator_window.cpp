@@ -1,6 +1,6 @@
 #include "calculator/window/calculator_window.h"
 
-#include "calculator/model/calculator_model.h"
+#include "calculator/controller/calculator_controller.h"
 #include "calculator/model/insertion.h"
 #include "calculator/window/result_announcement.h"
 #include "qtsupport/latin1_text.h"
@@ -10,6 +10,8 @@
 #include "qtsupport/window_placement.h"
 #include "ui_calculator_window.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -25,8 +27,8 @@
 
 namespace tarvik {
 
-TForm2::TForm2(CalculatorModel& model, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), model_(model) {
+TForm2::TForm2(CalculatorController& controller, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), controller_(controller) {
     ui->setupUi(this);
     ApplyPixelDesign(this);
     announcement_ = new ResultAnnouncement(this);
@@ -51,14 +53,15 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     for (const auto& entry : fields) {
         connect(entry.first, &QLineEdit::textChanged, this,
                 [this, field = entry.second](const QString& text) {
-                    Show(model_.FieldEdited(field, ToLatin1(text)));
+                    controller_.Do(&CalculatorModel::FieldEdited, field, ToLatin1(text));
                 });
     }
     connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     // toggled, not clicked: a screen reader's "Toggle" changes the state without a click.
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
     connect(ui->RadioButtonDegrees, &QRadioButton::toggled, this, [this](bool degrees) {
-        Show(model_.AngleChosen(degrees ? AngleMode::Degrees : AngleMode::Radians));
+        controller_.Do(&CalculatorModel::AngleChosen,
+                       degrees ? AngleMode::Degrees : AngleMode::Radians);
     });
     connect(ui->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
     connect(ui->UpDown1, &UpDownControl::clicked, this, &TForm2::UpDown1Click);
@@ -90,20 +93,16 @@ TForm2::TForm2(CalculatorModel& model, QWidget* parent)
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TForm2::CopyResult);
-    // Use Units from anywhere in the window; the keyboard stays where it was.
+    // Use Units from anywhere in the window.
     auto* useUnits = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_U), this);
     useUnits->setContext(Qt::WindowShortcut);
-    connect(useUnits, &QShortcut::activated, this, [this] {
-        if (form3_) {
-            form3_->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        }
-        ui->CheckBox1->toggle();
-        if (form3_) {
-            form3_->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        }
-    });
+    connect(useUnits, &QShortcut::activated, ui->CheckBox1, &QCheckBox::toggle);
 
-    Show(model_.Shown());
+    connect(&controller_, &CalculatorController::messageRaised, this,
+            [](const QString& message) { ShowMessage(message); });
+    connect(&controller_, &CalculatorController::stateChanged, this, &TForm2::ShowState);
+    connect(&controller_, &CalculatorController::effectsDue, this, &TForm2::ShowEffects);
+    ShowState(controller_.Shown());
     ui->Edit1->setFocus();
 }
 
@@ -122,12 +121,12 @@ void SetText(QLineEdit* edit, const std::string& text) {
 
 } // namespace
 
-void TForm2::Show(const Display& display) {
+void TForm2::ShowState(const Display& display) {
     const QScopedValueRollback showing(showing_, true);
-    if (display.message) {
-        ShowMessage(FromLatin1(*display.message));
+    {
+        const QSignalBlocker quiet(ui->Edit1);
+        SetText(ui->Edit1, display.input);
     }
-    ShowInputLine(display);
     SetText(ui->Edit2, display.result);
     SetText(ui->Edit3, display.units);
     SetText(ui->EditA, display.aa);
@@ -139,33 +138,20 @@ void TForm2::Show(const Display& display) {
     if (display.calculated == Calculated::Value || display.calculated == Calculated::Undefined) {
         ui->UpDown1->setPosition(0);
     }
-    // A screen reader hears the result with its units, wherever the focus is; the result field
-    // describes it too, for one who looks there.
-    if (display.announceResult) {
-        const QString spoken = FromLatin1(display.SpokenResult());
-        ui->Edit2->setAccessibleDescription(spoken);
-        announcement_->Announce(spoken);
-    }
-    {
-        const QSignalBlocker quietDigits(ui->SpinEdit1);
-        const QSignalBlocker quietUnits(ui->CheckBox1);
-        const QSignalBlocker quietAngle(ui->RadioButtonDegrees);
-        ui->SpinEdit1->setValue(display.digits);
-        ui->CheckBox1->setChecked(display.settings.UseUnits);
-        (display.settings.angleMode == AngleMode::Degrees ? ui->RadioButtonDegrees
-                                                          : ui->RadioButtonRadians)
-            ->setChecked(true);
-    }
-    if (form3_ && display.ConversionShown() != conversionShown_) {
-        form3_->setVisible(display.ConversionShown());
-    }
-    conversionShown_ = display.ConversionShown();
+    const QSignalBlocker quietDigits(ui->SpinEdit1);
+    const QSignalBlocker quietUnits(ui->CheckBox1);
+    const QSignalBlocker quietAngle(ui->RadioButtonDegrees);
+    ui->SpinEdit1->setValue(display.digits);
+    ui->CheckBox1->setChecked(display.settings.UseUnits);
+    (display.settings.angleMode == AngleMode::Degrees ? ui->RadioButtonDegrees
+                                                      : ui->RadioButtonRadians)
+        ->setChecked(true);
 }
 
-void TForm2::ShowInputLine(const Display& display) {
+void TForm2::ShowEffects(const Display& display) {
+    const QScopedValueRollback showing(showing_, true);
     QLineEdit* edit = ui->Edit1;
     const QSignalBlocker quiet(edit);
-    SetText(edit, display.input);
     if (display.activateWindow) {
         activateWindow();
     }
@@ -182,10 +168,17 @@ void TForm2::ShowInputLine(const Display& display) {
             edit->setCursorPosition(static_cast<int>(at.caret));
         }
     }
+    // A screen reader hears the result with its units, wherever the focus is; the result field
+    // describes it too, for one who looks there.
+    if (display.announceResult) {
+        const QString spoken = FromLatin1(display.SpokenResult());
+        ui->Edit2->setAccessibleDescription(spoken);
+        announcement_->Announce(spoken);
+    }
 }
 
 void TForm2::CopyResult() {
-    QGuiApplication::clipboard()->setText(FromLatin1(model_.Shown().ResultAsInput()));
+    QGuiApplication::clipboard()->setText(FromLatin1(controller_.Shown().ResultAsInput()));
 }
 
 // The result fields are disabled, as designed, so their clicks come to the window.
@@ -199,21 +192,17 @@ void TForm2::contextMenuEvent(QContextMenuEvent* event) {
     }
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copy Result\tCtrl+Shift+C"), this, &TForm2::CopyResult)
-        ->setEnabled(!model_.Shown().result.empty());
+        ->setEnabled(!controller_.Shown().result.empty());
     menu.exec(event->globalPos());
 }
 
-void TForm2::AttachConversionWindow(QWidget* form3) {
-    form3_ = form3;
-}
-
 void TForm2::Button1Click() {
-    Show(model_.Calculate());
+    controller_.Do(&CalculatorModel::Calculate);
 }
 
 void TForm2::UpDown1Click(UpDownControl::Arrow arrow) {
-    Show(model_.HistoryStep(arrow == UpDownControl::Arrow::Up ? HistoryArrow::Up
-                                                              : HistoryArrow::Down));
+    controller_.Do(&CalculatorModel::HistoryStep,
+                   arrow == UpDownControl::Arrow::Up ? HistoryArrow::Up : HistoryArrow::Down);
 }
 
 void TForm2::RememberInputSelection() {
@@ -221,9 +210,9 @@ void TForm2::RememberInputSelection() {
         return;
     }
     const QLineEdit* edit = ui->Edit1;
-    model_.SelectionSeen({static_cast<std::size_t>(edit->cursorPosition()),
-                          static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
-                          static_cast<std::size_t>(edit->selectionLength())});
+    controller_.SelectionSeen({static_cast<std::size_t>(edit->cursorPosition()),
+                               static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
+                               static_cast<std::size_t>(edit->selectionLength())});
 }
 
 // Losing the focus drops the input line's selection on the screen, not in the model: an insertion
@@ -253,7 +242,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 void TForm2::InsertListItem(const QListWidget* list) {
     // A click that leaves nothing selected has nothing to insert.
     if (const QListWidgetItem* item = list->currentItem(); item != nullptr && item->isSelected()) {
-        Show(model_.Insert(ToLatin1(item->text()), CalculatorTailLimit));
+        controller_.Do(&CalculatorModel::Insert, ToLatin1(item->text()), CalculatorTailLimit);
     }
 }
 
@@ -268,52 +257,56 @@ void TForm2::ListBox3Click() {
 }
 
 void TForm2::Button6Click() {
-    Show(model_.InsertStorage(TextField::W1));
+    controller_.Do(&CalculatorModel::InsertStorage, TextField::W1);
 }
 void TForm2::Button7Click() {
-    Show(model_.InsertStorage(TextField::W2));
+    controller_.Do(&CalculatorModel::InsertStorage, TextField::W2);
 }
 
 void TForm2::ButtonAClick() {
-    Show(model_.ResultTo(TextField::AA));
+    controller_.Do(&CalculatorModel::ResultTo, TextField::AA);
 }
 void TForm2::ButtonBClick() {
-    Show(model_.ResultTo(TextField::BB));
+    controller_.Do(&CalculatorModel::ResultTo, TextField::BB);
 }
 void TForm2::ButtonCClick() {
-    Show(model_.ResultTo(TextField::W1));
+    controller_.Do(&CalculatorModel::ResultTo, TextField::W1);
 }
 void TForm2::Button5Click() {
-    Show(model_.ResultTo(TextField::W2));
+    controller_.Do(&CalculatorModel::ResultTo, TextField::W2);
 }
 
 void TForm2::Button2Click() {
-    Show(model_.ClearInput());
+    controller_.Do(&CalculatorModel::ClearInput);
 }
 void TForm2::Button3Click() {
-    Show(model_.ClearResult());
+    controller_.Do(&CalculatorModel::ClearResult);
 }
 void TForm2::Button4Click() {
-    Show(model_.ClearAll());
+    controller_.Do(&CalculatorModel::ClearAll);
 }
 
 void TForm2::Edit1Change() {
-    Show(model_.InputEdited(ToLatin1(ui->Edit1->text())));
+    controller_.Do(&CalculatorModel::InputEdited, ToLatin1(ui->Edit1->text()));
 }
 
 void TForm2::SpinEdit1Change() {
-    Show(model_.DigitsChanged(ui->SpinEdit1->value()));
+    controller_.Do(&CalculatorModel::DigitsChanged, ui->SpinEdit1->value());
 }
 
 void TForm2::CheckBox1Click() {
-    Show(model_.UseUnitsToggled(ui->CheckBox1->isChecked()));
+    controller_.Do(&CalculatorModel::UseUnitsToggled, ui->CheckBox1->isChecked());
 }
 
+// The whole program minimizes: every other window shown goes with this one, and comes back
+// with it.
 void TForm2::Button8Click() {
     minimizedWithProgram_.clear();
-    if (form3_ && form3_->isVisible()) {
-        minimizedWithProgram_.append(form3_);
-        form3_->showMinimized();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isWindow() && window->isVisible() && !window->isMinimized()) {
+            minimizedWithProgram_.append(window);
+            window->showMinimized();
+        }
     }
     showMinimized();
 }

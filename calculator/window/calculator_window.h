@@ -16,23 +16,18 @@ class TForm2;
 
 namespace tarvik {
 
-class CalculatorModel;
+class CalculatorController;
 class ResultAnnouncement;
 struct Display;
 
-// The calculator window: each handler passes its event to the model and shows what it returns.
+// The calculator window: each handler passes its event to the calculator, and the window shows
+// what the calculator tells it.
 class TForm2 : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TForm2(CalculatorModel& model, QWidget* parent = nullptr);
+    explicit TForm2(CalculatorController& controller, QWidget* parent = nullptr);
     ~TForm2() override;
-
-    // The unit conversion window that "Use Units" shows and hides.
-    void AttachConversionWindow(QWidget* form3);
-
-    // Puts the calculator's state on the screen: the message first, then every field.
-    void Show(const Display& display);
 
     void Button1Click();
     void Edit1Change();
@@ -68,13 +63,14 @@ class TForm2 : public QWidget {
     void FormClose();
     void InsertListItem(const QListWidget* list);
     void RememberInputSelection();
-    void ShowInputLine(const Display& display);
+    // Every field and setting as the calculator holds them.
+    void ShowState(const Display& display);
+    // The input line's focus, caret and window; the result to announce.
+    void ShowEffects(const Display& display);
 
     std::unique_ptr<Ui::TForm2> ui;
-    CalculatorModel& model_;
+    CalculatorController& controller_;
     ResultAnnouncement* announcement_; // a child of the window
-    QPointer<QWidget> form3_;
-    bool conversionShown_ = false; // as last shown
     QList<QPointer<QWidget>> minimizedWithProgram_;
     bool inputLosingFocus_ = false;
     bool showing_ = false; // the input line's own reports wait while a display is put up

@@ -1,6 +1,6 @@
 #include "conversion/window/conversion_window.h"
 
-#include "calculator/model/calculator_model.h"
+#include "calculator/controller/calculator_controller.h"
 #include "conversion/model/conversion_lists.h"
 #include "conversion/model/conversion_rules.h"
 #include "qtsupport/latin1_text.h"
@@ -16,9 +16,8 @@
 
 namespace tarvik {
 
-TForm3::TForm3(CalculatorModel& model, ShowDisplay showInCalculator, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()), model_(model),
-      showInCalculator_(std::move(showInCalculator)) {
+TForm3::TForm3(CalculatorController& controller, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()), controller_(controller) {
     ui->setupUi(this);
     ApplyPixelDesign(this);
     move(3, 255); // a form description places only the controls, not the window
@@ -35,6 +34,11 @@ TForm3::TForm3(CalculatorModel& model, ShowDisplay showInCalculator, QWidget* pa
     OnListChoice(ui->ListBox5, [this] { ListBox5Click(); });
     OnListChoice(ui->ListBox6, [this] { ListBox6Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::CheckBox1Click);
+    connect(&controller_, &CalculatorController::stateChanged, this, &TForm3::Show);
+    // Shown by the calculator's switch, the window leaves the keyboard where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(&controller_, &CalculatorController::conversionWindowWanted, this,
+            &QWidget::setVisible);
     // Escape puts the window away as its close box does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -68,12 +72,8 @@ void TForm3::InsertEntry(const QListWidget* widget, int tailLimit) {
     if (item == nullptr || !item->isSelected() || InsertsNothing(ToLatin1(item->text()))) {
         return;
     }
-    Present(model_.Insert(ToLatin1(item->text()), static_cast<std::size_t>(tailLimit)));
-}
-
-void TForm3::Present(const Display& display) {
-    Show(display);
-    showInCalculator_(display);
+    controller_.Do(&CalculatorModel::Insert, ToLatin1(item->text()),
+                   static_cast<std::size_t>(tailLimit));
 }
 
 void TForm3::ListBox1Click() {
@@ -96,15 +96,13 @@ void TForm3::ListBox6Click() {
 }
 
 void TForm3::CheckBox1Click() {
-    Present(model_.InverseToggled(ui->CheckBox1->isChecked()));
+    controller_.Do(&CalculatorModel::InverseToggled, ui->CheckBox1->isChecked());
 }
 
+// The ratios read as the Inverse setting says; turning an entry round is idempotent, so the
+// entries are made to agree with the setting as they are, with no memory of what was shown.
 void TForm3::Show(const Display& display) {
     const bool inverse = display.inverse;
-    if (inverse == inverse_) {
-        return;
-    }
-    inverse_ = inverse;
     {
         const QSignalBlocker quiet(ui->CheckBox1);
         ui->CheckBox1->setChecked(inverse);
@@ -116,7 +114,10 @@ void TForm3::Show(const Display& display) {
         QListWidget* widget = ListFor(list);
         for (int row = 0; row < widget->count(); ++row) {
             QListWidgetItem* item = widget->item(row);
-            item->setText(FromLatin1(InverseEntry(ToLatin1(item->text()), inverse)));
+            const QString shown = FromLatin1(InverseEntry(ToLatin1(item->text()), inverse));
+            if (shown != item->text()) {
+                item->setText(shown);
+            }
         }
     }
 }

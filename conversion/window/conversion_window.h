@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QListWidget;
@@ -13,7 +12,7 @@ class TForm3;
 
 namespace tarvik {
 
-class CalculatorModel;
+class CalculatorController;
 struct ConversionList;
 struct Display;
 
@@ -23,14 +22,8 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Puts what the calculator returned on the calculator window: an insertion lands there.
-    using ShowDisplay = std::function<void(const Display& display)>;
-
-    TForm3(CalculatorModel& model, ShowDisplay showInCalculator, QWidget* parent = nullptr);
+    explicit TForm3(CalculatorController& controller, QWidget* parent = nullptr);
     ~TForm3() override;
-
-    // The lists' ratios turned round or back as the display says.
-    void Show(const Display& display);
 
     void FormCreate();
     void ListBox1Click();
@@ -47,13 +40,11 @@ class TForm3 : public QWidget {
   private:
     QListWidget* ListFor(const ConversionList& list) const;
     void InsertEntry(const QListWidget* widget, int tailLimit);
-    // Shows what a command of this window returned here and on the calculator window.
-    void Present(const Display& display);
+    // The lists' ratios turned round or back as the calculator's state says.
+    void Show(const Display& display);
 
     std::unique_ptr<Ui::TForm3> ui;
-    CalculatorModel& model_;
-    ShowDisplay showInCalculator_;
-    bool inverse_ = false; // as last shown
+    CalculatorController& controller_;
 };
 
 } // namespace tarvik

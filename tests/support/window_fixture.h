@@ -2,7 +2,7 @@
 
 // A fresh calculator window, model and unit conversion window for each test, on the offscreen
 // platform, with every message captured instead of shown.
-#include "calculator/model/calculator_model.h"
+#include "calculator/controller/calculator_controller.h"
 #include "calculator/window/calculator_window.h"
 #include "conversion/window/conversion_window.h"
 #include "qtsupport/message_box.h"
@@ -18,7 +18,8 @@
 
 class WindowFixture : public QObject {
   protected:
-    std::unique_ptr<tarvik::CalculatorModel> model;
+    std::unique_ptr<tarvik::CalculatorController> controller;
+    const tarvik::CalculatorModel* model = nullptr;
     std::unique_ptr<tarvik::TForm2> form2;
     std::unique_ptr<tarvik::TForm3> form3;
     QStringList messages;
@@ -26,11 +27,10 @@ class WindowFixture : public QObject {
     void SetUp() {
         messages.clear();
         tarvik::InstallMessageSink([this](const QString& text) { messages.append(text); });
-        model = std::make_unique<tarvik::CalculatorModel>();
-        form2 = std::make_unique<tarvik::TForm2>(*model);
-        form3 = std::make_unique<tarvik::TForm3>(
-            *model, [this](const tarvik::Display& display) { form2->Show(display); });
-        form2->AttachConversionWindow(form3.get());
+        controller = std::make_unique<tarvik::CalculatorController>();
+        model = &controller->Model();
+        form2 = std::make_unique<tarvik::TForm2>(*controller);
+        form3 = std::make_unique<tarvik::TForm3>(*controller);
         form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
         form2->activateWindow();
@@ -39,7 +39,7 @@ class WindowFixture : public QObject {
     void TearDown() {
         form3.reset();
         form2.reset();
-        model.reset();
+        controller.reset();
         tarvik::InstallMessageSink({});
     }
 

@@ -1,4 +1,4 @@
-#include "calculator/model/calculator_model.h"
+#include "calculator/controller/calculator_controller.h"
 #include "calculator/window/calculator_window.h"
 #include "calculator/window/tarvik_application.h"
 #include "conversion/window/conversion_window.h"
@@ -7,14 +7,13 @@
 
 int main(int argc, char** argv) {
     // The calculator's state and the engine's tables exist before any window.
-    tarvik::CalculatorModel model;
+    tarvik::CalculatorController calculator;
 
     // Qt 6 scales every window to the screen's pixel density by itself.
     tarvik::TarvikApplication application(argc, argv);
 
-    tarvik::TForm2 form2(model);
-    tarvik::TForm3 form3(model, [&form2](const tarvik::Display& display) { form2.Show(display); });
-    form2.AttachConversionWindow(&form3);
+    tarvik::TForm2 form2(calculator);
+    tarvik::TForm3 form3(calculator);
 
     form2.show();
     return tarvik::TarvikApplication::exec();
