@@ -168,147 +168,158 @@ TEST_P(DisplayRules, LeaveTheScreenAsTheWindowShowsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, DisplayRules,
     ::testing::Values(
-        DisplayRule{"a result shows the marker, position 0 and the caret at the end",
-                    [](CalculatorModel& m) { return Calc(m, "2*3"); },
-                    "=",
-                    "0",
-                    "2*3",
-                    "6",
-                    "",
-                    "",
-                    {3, 3, 0}},
-        DisplayRule{"editing the line blanks the marker and leaves the caret to the face",
-                    [](CalculatorModel& m) {
-                        Calc(m, "2*3");
-                        return m.InputEdited("2*4");
-                    },
-                    " ",
-                    "0",
-                    "2*4",
-                    "6",
-                    "",
-                    "",
-                    {3, 3, 0}},
-        DisplayRule{"an error clears the marker and keeps the history position",
-                    [](CalculatorModel& m) {
-                        Calc(m, "1");
-                        Calc(m, "2");
-                        m.HistoryStep(HistoryArrow::Up);
-                        return Calc(m, "2*-3");
-                    },
-                    "",
-                    "-1",
-                    "2*-3",
-                    "Error",
-                    "",
-                    "",
-                    {4, 4, 0}},
-        DisplayRule{"a history step shows its entry beside the marker, caret at the end",
-                    [](CalculatorModel& m) {
-                        Calc(m, "1+1", "5");
-                        Calc(m, "2");
-                        return m.HistoryStep(HistoryArrow::Up);
-                    },
-                    "=",
-                    "-1",
-                    "1+1",
-                    "2",
-                    "5",
-                    "",
-                    {3, 3, 0}},
-        DisplayRule{"an insertion goes before the selection, the caret after it",
-                    [](CalculatorModel& m) {
-                        m.InputEdited("1+3");
-                        m.SelectionSeen({3, 2, 1});
-                        return m.Insert("2{m}", CalculatorTailLimit);
-                    },
-                    " ",
-                    "0",
-                    "1+2{m}3",
-                    "",
-                    "",
-                    "",
-                    {6, 6, 0}},
-        DisplayRule{"W2 inserts the storage at the caret and clears the marker",
-                    [](CalculatorModel& m) {
-                        Calc(m, "5");
-                        m.FieldEdited(TextField::W2, "7");
-                        m.SelectionSeen({0, 0, 0});
-                        return m.InsertStorage(TextField::W2);
-                    },
-                    "",
-                    "0",
-                    "75",
-                    "5",
-                    "",
-                    "7",
-                    {1, 1, 0}},
-        DisplayRule{"ResultTo copies the result and its units as shown",
-                    [](CalculatorModel& m) {
-                        m.UseUnitsToggled(true);
-                        Calc(m, "2{m}");
-                        m.ResultTo(TextField::W2);
-                        return m.ResultTo(TextField::AA);
-                    },
-                    "=",
-                    "0",
-                    "2{m}",
-                    "2",
-                    "2{M}",
-                    "2{M}",
-                    {4, 4, 0}},
-        DisplayRule{"Clear Input keeps the result",
-                    [](CalculatorModel& m) {
-                        Calc(m, "4");
-                        return m.ClearInput();
-                    },
-                    "",
-                    "0",
-                    "",
-                    "4",
-                    "",
-                    "",
-                    {0, 0, 0}},
-        DisplayRule{"Clear Result keeps the input line and its caret",
-                    [](CalculatorModel& m) {
-                        Calc(m, "4");
-                        return m.ClearResult();
-                    },
-                    "",
-                    "0",
-                    "4",
-                    "",
-                    "",
-                    "",
-                    {1, 1, 0}},
-        DisplayRule{"Clear All keeps W2 and the history position",
-                    [](CalculatorModel& m) {
-                        m.FieldEdited(TextField::W2, "9");
-                        m.FieldEdited(TextField::W1, "8");
-                        Calc(m, "aa+1", "1");
-                        Calc(m, "2", "1");
-                        m.HistoryStep(HistoryArrow::Up);
-                        return m.ClearAll();
-                    },
-                    "",
-                    "-1",
-                    "",
-                    "",
-                    "",
-                    "9",
-                    {0, 0, 0}},
-        DisplayRule{"an invalid exponent changes nothing on the screen",
-                    [](CalculatorModel& m) {
-                        Calc(m, "4");
-                        return Calc(m, "1{m^x}");
-                    },
-                    " ",
-                    "0",
-                    "1{m^x}",
-                    "4",
-                    "",
-                    "",
-                    {1, 1, 0}}),
+        DisplayRule{.name = "a result shows the marker, position 0 and the caret at the end",
+                    .commands = [](CalculatorModel& m) { return Calc(m, "2*3"); },
+                    .marker = "=",
+                    .position = "0",
+                    .input = "2*3",
+                    .result = "6",
+                    .aa = "",
+                    .w2 = "",
+                    .selection = {3, 3, 0}},
+        DisplayRule{.name = "editing the line blanks the marker and leaves the caret to the face",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "2*3");
+                            return m.InputEdited("2*4");
+                        },
+                    .marker = " ",
+                    .position = "0",
+                    .input = "2*4",
+                    .result = "6",
+                    .aa = "",
+                    .w2 = "",
+                    .selection = {3, 3, 0}},
+        DisplayRule{.name = "an error clears the marker and keeps the history position",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "1");
+                            Calc(m, "2");
+                            m.HistoryStep(HistoryArrow::Up);
+                            return Calc(m, "2*-3");
+                        },
+                    .marker = "",
+                    .position = "-1",
+                    .input = "2*-3",
+                    .result = "Error",
+                    .aa = "",
+                    .w2 = "",
+                    .selection = {4, 4, 0}},
+        DisplayRule{.name = "a history step shows its entry beside the marker, caret at the end",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "1+1", "5");
+                            Calc(m, "2");
+                            return m.HistoryStep(HistoryArrow::Up);
+                        },
+                    .marker = "=",
+                    .position = "-1",
+                    .input = "1+1",
+                    .result = "2",
+                    .aa = "5",
+                    .w2 = "",
+                    .selection = {3, 3, 0}},
+        DisplayRule{.name = "an insertion goes before the selection, the caret after it",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            m.InputEdited("1+3");
+                            m.SelectionSeen({3, 2, 1});
+                            return m.Insert("2{m}", CalculatorTailLimit);
+                        },
+                    .marker = " ",
+                    .position = "0",
+                    .input = "1+2{m}3",
+                    .result = "",
+                    .aa = "",
+                    .w2 = "",
+                    .selection = {6, 6, 0}},
+        DisplayRule{.name = "W2 inserts the storage at the caret and clears the marker",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "5");
+                            m.FieldEdited(TextField::W2, "7");
+                            m.SelectionSeen({0, 0, 0});
+                            return m.InsertStorage(TextField::W2);
+                        },
+                    .marker = "",
+                    .position = "0",
+                    .input = "75",
+                    .result = "5",
+                    .aa = "",
+                    .w2 = "7",
+                    .selection = {1, 1, 0}},
+        DisplayRule{.name = "ResultTo copies the result and its units as shown",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            m.UseUnitsToggled(true);
+                            Calc(m, "2{m}");
+                            m.ResultTo(TextField::W2);
+                            return m.ResultTo(TextField::AA);
+                        },
+                    .marker = "=",
+                    .position = "0",
+                    .input = "2{m}",
+                    .result = "2",
+                    .aa = "2{M}",
+                    .w2 = "2{M}",
+                    .selection = {4, 4, 0}},
+        DisplayRule{.name = "Clear Input keeps the result",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "4");
+                            return m.ClearInput();
+                        },
+                    .marker = "",
+                    .position = "0",
+                    .input = "",
+                    .result = "4",
+                    .aa = "",
+                    .w2 = "",
+                    .selection = {0, 0, 0}},
+        DisplayRule{.name = "Clear Result keeps the input line and its caret",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "4");
+                            return m.ClearResult();
+                        },
+                    .marker = "",
+                    .position = "0",
+                    .input = "4",
+                    .result = "",
+                    .aa = "",
+                    .w2 = "",
+                    .selection = {1, 1, 0}},
+        DisplayRule{.name = "Clear All keeps W2 and the history position",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            m.FieldEdited(TextField::W2, "9");
+                            m.FieldEdited(TextField::W1, "8");
+                            Calc(m, "aa+1", "1");
+                            Calc(m, "2", "1");
+                            m.HistoryStep(HistoryArrow::Up);
+                            return m.ClearAll();
+                        },
+                    .marker = "",
+                    .position = "-1",
+                    .input = "",
+                    .result = "",
+                    .aa = "",
+                    .w2 = "9",
+                    .selection = {0, 0, 0}},
+        DisplayRule{
+            .name = "an invalid exponent changes nothing on the screen",
+            .commands =
+                [](CalculatorModel& m) {
+                    Calc(m, "4");
+                    return Calc(m, "1{m^x}");
+                },
+            .marker = " ",
+            .position = "0",
+            .input = "1{m^x}",
+            .result = "4",
+            .aa = "",
+            .w2 = "",
+            .selection = {1, 1, 0}}),
     [](const ::testing::TestParamInfo<DisplayRule>& row) {
         return "rule" + std::to_string(row.index);
     });

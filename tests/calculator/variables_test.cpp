@@ -27,28 +27,34 @@ TEST_P(Substitution, ReplacesAAThenBB) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Substitution,
     ::testing::Values(
-        SubstitutionCase{"2*AA", "3", "", "2*3"}, SubstitutionCase{"AA+BB", "1", "2", "1+2"},
-        SubstitutionCase{"AA+1", "", "", "AA+1"},
+        SubstitutionCase{.source = "2*AA", .aa = "3", .bb = "", .expected = "2*3"},
+        SubstitutionCase{.source = "AA+BB", .aa = "1", .bb = "2", .expected = "1+2"},
+        SubstitutionCase{.source = "AA+1", .aa = "", .bb = "", .expected = "AA+1"},
         // Beside operators, groups, units, functions, "%", "=" and the ends of the text.
-        SubstitutionCase{"(AA)^-BB", "5", "2", "(5)^-2"},
-        SubstitutionCase{"@SQRT(AA)+AA{M}", "4", "", "@SQRT(4)+4{M}"},
-        SubstitutionCase{"AA%", "5", "", "5%"}, SubstitutionCase{"AA = ", "5", "", "5 = "},
+        SubstitutionCase{.source = "(AA)^-BB", .aa = "5", .bb = "2", .expected = "(5)^-2"},
+        SubstitutionCase{
+            .source = "@SQRT(AA)+AA{M}", .aa = "4", .bb = "", .expected = "@SQRT(4)+4{M}"},
+        SubstitutionCase{.source = "AA%", .aa = "5", .bb = "", .expected = "5%"},
+        SubstitutionCase{.source = "AA = ", .aa = "5", .bb = "", .expected = "5 = "},
         // Joined to a letter, digit or ".", once blanks, "=" and labels are gone: not the name.
-        SubstitutionCase{"AAA", "5", "", "AAA"}, SubstitutionCase{"2AA", "5", "", "2AA"},
-        SubstitutionCase{"AA2", "5", "", "AA2"}, SubstitutionCase{"2 AA", "5", "", "2 AA"},
-        SubstitutionCase{"AA=.5", "5", "", "AA=.5"},
-        SubstitutionCase{"2\"x\"AA", "5", "", "2\"x\"AA"},
+        SubstitutionCase{.source = "AAA", .aa = "5", .bb = "", .expected = "AAA"},
+        SubstitutionCase{.source = "2AA", .aa = "5", .bb = "", .expected = "2AA"},
+        SubstitutionCase{.source = "AA2", .aa = "5", .bb = "", .expected = "AA2"},
+        SubstitutionCase{.source = "2 AA", .aa = "5", .bb = "", .expected = "2 AA"},
+        SubstitutionCase{.source = "AA=.5", .aa = "5", .bb = "", .expected = "AA=.5"},
+        SubstitutionCase{.source = "2\"x\"AA", .aa = "5", .bb = "", .expected = "2\"x\"AA"},
         // Unit names and labels keep their letters.
-        SubstitutionCase{"1{BBL}", "", "2", "1{BBL}"},
-        SubstitutionCase{"1{M*AA}", "5", "", "1{M*AA}"},
-        SubstitutionCase{"\"AA\"AA", "7", "", "\"AA\"7"},
+        SubstitutionCase{.source = "1{BBL}", .aa = "", .bb = "2", .expected = "1{BBL}"},
+        SubstitutionCase{.source = "1{M*AA}", .aa = "5", .bb = "", .expected = "1{M*AA}"},
+        SubstitutionCase{.source = "\"AA\"AA", .aa = "7", .bb = "", .expected = "\"AA\"7"},
         // AA first: a BB inside AA's text is replaced, an AA inside BB's is not.
-        SubstitutionCase{"AA", "BB*2", "4", "4*2"}, SubstitutionCase{"BB", "4", "AA*2", "AA*2"},
+        SubstitutionCase{.source = "AA", .aa = "BB*2", .bb = "4", .expected = "4*2"},
+        SubstitutionCase{.source = "BB", .aa = "4", .bb = "AA*2", .expected = "AA*2"},
         // Inserted as typed: lower-case letters are not found again.
-        SubstitutionCase{"AA", "aa+1", "", "aa+1"},
+        SubstitutionCase{.source = "AA", .aa = "aa+1", .bb = "", .expected = "aa+1"},
         // A value naming its own variable is inserted once per occurrence.
-        SubstitutionCase{"AA*AA", "AA+1", "", "AA+1*AA+1"},
-        SubstitutionCase{"BB", "1", "(BB)", "(BB)"}));
+        SubstitutionCase{.source = "AA*AA", .aa = "AA+1", .bb = "", .expected = "AA+1*AA+1"},
+        SubstitutionCase{.source = "BB", .aa = "1", .bb = "(BB)", .expected = "(BB)"}));
 
 TEST(SubstitutionLimit, RefusesTextsThatGrowBeyondIt) {
     std::string manyNames;

@@ -18,9 +18,13 @@ struct ListShape {
 };
 
 TEST(ConversionLists, HaveTheirEntriesHeadingsAndTailLimits) {
-    const std::vector<ListShape> expected{{"ListBox1", 56, 6, 1024}, {"ListBox2", 53, 9, 1024},
-                                          {"ListBox3", 5, 0, 1024},  {"ListBox4", 54, 5, 1024},
-                                          {"ListBox5", 41, 9, 511},  {"ListBox6", 6, 0, 1024}};
+    const std::vector<ListShape> expected{
+        {.name = "ListBox1", .entries = 56, .headings = 6, .tailLimit = 1024},
+        {.name = "ListBox2", .entries = 53, .headings = 9, .tailLimit = 1024},
+        {.name = "ListBox3", .entries = 5, .headings = 0, .tailLimit = 1024},
+        {.name = "ListBox4", .entries = 54, .headings = 5, .tailLimit = 1024},
+        {.name = "ListBox5", .entries = 41, .headings = 9, .tailLimit = 511},
+        {.name = "ListBox6", .entries = 6, .headings = 0, .tailLimit = 1024}};
     const auto lists = ConversionLists();
     ASSERT_EQ(lists.size(), expected.size());
     for (std::size_t i = 0; i < lists.size(); ++i) {

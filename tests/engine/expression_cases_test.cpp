@@ -9,6 +9,7 @@ namespace tarvik {
 namespace {
 
 struct ExpressionCase {
+    int line = 0; // in its table
     std::string settings;
     int digits = 12;
     std::string expression;
@@ -21,9 +22,16 @@ struct ExpressionCase {
 
 std::vector<ExpressionCase> LoadCases(const std::string& table) {
     std::vector<ExpressionCase> cases;
-    for (const auto& row : testing::ReadTsv(TARVIK_CASES_DIR "/" + table, 8)) {
-        cases.push_back(
-            {row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5], row[6], row[7]});
+    for (const auto& [line, row] : testing::ReadTsv(TARVIK_CASES_DIR "/" + table, 8)) {
+        cases.push_back({.line = line,
+                         .settings = row[0],
+                         .digits = std::stoi(row[1]),
+                         .expression = row[2],
+                         .result = row[3],
+                         .units = row[4],
+                         .message = row[5],
+                         .aa = row[6],
+                         .bb = row[7]});
     }
     return cases;
 }
@@ -60,7 +68,18 @@ TEST_P(ExpressionCases, ShowsResultUnitsAndMessage) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ExpressionCase>& info) {
-    return "row" + std::to_string(info.index);
+    // "line14_2_pi": the table's line, then the expression's letters and digits.
+    std::string name = "line" + std::to_string(info.param.line) + "_";
+    for (const char c : info.param.expression.substr(0, 24)) {
+        const bool word =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (word) {
+            name += c;
+        } else if (name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Operators, ExpressionCases,

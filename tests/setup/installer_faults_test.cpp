@@ -110,168 +110,178 @@ std::shared_ptr<void> OldTarget(const Layout& layout) {
 std::vector<FaultCase> Cases() {
     const std::string error = "ERROR in ";
     std::vector<FaultCase> cases = {
-        {"TargetIsAHardLinkToTheSource",
-         false,
-         5000,
-         [](const Layout& layout) {
-             fs::create_directory(layout.main / ProgramFolderName);
-             fs::create_hard_link(layout.source, layout.target);
-             return std::shared_ptr<void>();
-         },
-         {},
-         StepResult::Failed,
-         true,
-         Target::Program,
-         {ProgramFileName},
-         error},
-        {"DiskFillsWhileReplacing",
-         true,
-         600000,
-         OldTarget,
-         {},
-         StepResult::Failed,
-         true,
-         Target::Old,
-         {ProgramFileName},
-         error},
-        {"DiskFillsOnAFreshInstall",
-         true,
-         600000,
-         [](const Layout& layout) {
-             fs::create_directory(layout.main / ProgramFolderName);
-             return std::shared_ptr<void>();
-         },
-         {},
-         StepResult::Failed,
-         true,
-         Target::Absent,
-         {},
-         error},
-        {"TimeCannotBeSet",
-         false,
-         5000,
-         OldTarget,
-         CopyAttributes{.setLastWriteTime = Refused<fs::file_time_type>},
-         StepResult::Failed,
-         true,
-         Target::Old,
-         {ProgramFileName},
-         error},
-        {"PermissionsCannotBeSet",
-         false,
-         5000,
-         OldTarget,
-         CopyAttributes{.setPermissions = Refused<fs::perms>},
-         StepResult::Failed,
-         true,
-         Target::Old,
-         {ProgramFileName},
-         error},
-        {"AKilledEarlierRunLeftItsTemporaryFile",
-         false,
-         5000,
-         [](const Layout& layout) {
-             OldTarget(layout);
+        {.name = "TargetIsAHardLinkToTheSource",
+         .onSmallDisk = false,
+         .programSize = 5000,
+         .arrange =
+             [](const Layout& layout) {
+                 fs::create_directory(layout.main / ProgramFolderName);
+                 fs::create_hard_link(layout.source, layout.target);
+                 return std::shared_ptr<void>();
+             },
+         .attributes = {},
+         .result = StepResult::Failed,
+         .sourceStays = true,
+         .target = Target::Program,
+         .inPgm = {ProgramFileName},
+         .messageStart = error},
+        {.name = "DiskFillsWhileReplacing",
+         .onSmallDisk = true,
+         .programSize = 600000,
+         .arrange = OldTarget,
+         .attributes = {},
+         .result = StepResult::Failed,
+         .sourceStays = true,
+         .target = Target::Old,
+         .inPgm = {ProgramFileName},
+         .messageStart = error},
+        {.name = "DiskFillsOnAFreshInstall",
+         .onSmallDisk = true,
+         .programSize = 600000,
+         .arrange =
+             [](const Layout& layout) {
+                 fs::create_directory(layout.main / ProgramFolderName);
+                 return std::shared_ptr<void>();
+             },
+         .attributes = {},
+         .result = StepResult::Failed,
+         .sourceStays = true,
+         .target = Target::Absent,
+         .inPgm = {},
+         .messageStart = error},
+        {.name = "TimeCannotBeSet",
+         .onSmallDisk = false,
+         .programSize = 5000,
+         .arrange = OldTarget,
+         .attributes = CopyAttributes{.setLastWriteTime = Refused<fs::file_time_type>},
+         .result = StepResult::Failed,
+         .sourceStays = true,
+         .target = Target::Old,
+         .inPgm = {ProgramFileName},
+         .messageStart = error},
+        {.name = "PermissionsCannotBeSet",
+         .onSmallDisk = false,
+         .programSize = 5000,
+         .arrange = OldTarget,
+         .attributes = CopyAttributes{.setPermissions = Refused<fs::perms>},
+         .result = StepResult::Failed,
+         .sourceStays = true,
+         .target = Target::Old,
+         .inPgm = {ProgramFileName},
+         .messageStart = error},
+        {.name = "AKilledEarlierRunLeftItsTemporaryFile",
+         .onSmallDisk = false,
+         .programSize = 5000,
+         .arrange =
+             [](const Layout& layout) {
+                 OldTarget(layout);
 #ifdef _WIN32
-             const std::string leftover = "~" + std::string(ProgramFileName) + ".8412";
+                 const std::string leftover = "~" + std::string(ProgramFileName) + ".8412";
 #else
-             const std::string leftover = "." + std::string(ProgramFileName) + ".Ab12Cd";
+                 const std::string leftover = "." + std::string(ProgramFileName) + ".Ab12Cd";
 #endif
-             Write(layout.main / ProgramFolderName / leftover, RandomBytes(3000));
-             fs::permissions(layout.main / ProgramFolderName / leftover,
-                             fs::perms::owner_read | fs::perms::owner_write);
-             Write(layout.main / ProgramFolderName / "notes.Ab12Cd", "the user's own file");
-             return std::shared_ptr<void>();
-         },
-         {},
-         StepResult::Done,
-         false,
-         Target::Program,
-         {ProgramFileName, "notes.Ab12Cd"},
-         ""},
-        {"SourceCannotBeDeleted",
-         false,
-         5000,
-         [](const Layout& layout) {
-             OldTarget(layout);
-             return std::shared_ptr<void>(std::make_shared<UndeletableFile>(layout.source));
-         },
-         {},
-         StepResult::PartlyDone,
-         true,
-         Target::Program,
-         {ProgramFileName},
-         "The program was copied to "},
+                 Write(layout.main / ProgramFolderName / leftover, RandomBytes(3000));
+                 fs::permissions(layout.main / ProgramFolderName / leftover,
+                                 fs::perms::owner_read | fs::perms::owner_write);
+                 Write(layout.main / ProgramFolderName / "notes.Ab12Cd", "the user's own file");
+                 return std::shared_ptr<void>();
+             },
+         .attributes = {},
+         .result = StepResult::Done,
+         .sourceStays = false,
+         .target = Target::Program,
+         .inPgm = {ProgramFileName, "notes.Ab12Cd"},
+         .messageStart = ""},
+        {.name = "SourceCannotBeDeleted",
+         .onSmallDisk = false,
+         .programSize = 5000,
+         .arrange =
+             [](const Layout& layout) {
+                 OldTarget(layout);
+                 return std::shared_ptr<void>(std::make_shared<UndeletableFile>(layout.source));
+             },
+         .attributes = {},
+         .result = StepResult::PartlyDone,
+         .sourceStays = true,
+         .target = Target::Program,
+         .inPgm = {ProgramFileName},
+         .messageStart = "The program was copied to "},
     };
 #ifndef _WIN32
     // As root, from a file somebody else unpacked with set-uid and set-gid bits.
-    cases.push_back({"ASetUidSourceGivesAPlainProgram",
-                     false,
-                     5000,
-                     [](const Layout& layout) {
-                         fs::create_directory(layout.main / ProgramFolderName);
-                         if (::geteuid() == 0) {
-                             EXPECT_EQ(::chown(layout.source.c_str(), 65534, 65534), 0);
-                         }
-                         fs::permissions(layout.source,
-                                         fs::perms::set_uid | fs::perms::set_gid |
-                                             fs::perms::sticky_bit | fs::perms::owner_all |
-                                             fs::perms::group_read | fs::perms::group_exec |
-                                             fs::perms::others_read | fs::perms::others_exec);
-                         return std::shared_ptr<void>();
-                     },
-                     {},
-                     StepResult::Done,
-                     false,
-                     Target::Program,
-                     {ProgramFileName},
-                     "",
-                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                         fs::perms::others_read | fs::perms::others_exec});
-    cases.push_back({"TargetIsASymbolicLinkToTheSource",
-                     false,
-                     5000,
-                     [](const Layout& layout) {
-                         fs::create_directory(layout.main / ProgramFolderName);
-                         fs::create_symlink(layout.source, layout.target);
-                         return std::shared_ptr<void>();
-                     },
-                     {},
-                     StepResult::Failed,
-                     true,
-                     Target::Program,
-                     {ProgramFileName},
-                     error});
-    cases.push_back({"PgmIsALinkToTheMainFolder",
-                     false,
-                     5000,
-                     [](const Layout& layout) {
-                         fs::create_directory_symlink(layout.main, layout.main / ProgramFolderName);
-                         return std::shared_ptr<void>();
-                     },
-                     {},
-                     StepResult::Failed,
-                     true,
-                     Target::Program,
-                     {ProgramFolderName, ProgramFileName},
-                     error});
-    cases.push_back({"TargetIsASymbolicLinkElsewhere",
-                     false,
-                     5000,
-                     [](const Layout& layout) {
-                         fs::create_directory(layout.main / ProgramFolderName);
-                         Write(layout.main / "elsewhere", "somebody's data");
-                         fs::permissions(layout.main / "elsewhere",
-                                         fs::perms::owner_read | fs::perms::owner_write);
-                         fs::create_symlink(layout.main / "elsewhere", layout.target);
-                         return std::shared_ptr<void>();
-                     },
-                     {},
-                     StepResult::Done,
-                     false,
-                     Target::Program,
-                     {ProgramFileName},
-                     ""});
+    cases.push_back(
+        {.name = "ASetUidSourceGivesAPlainProgram",
+         .onSmallDisk = false,
+         .programSize = 5000,
+         .arrange =
+             [](const Layout& layout) {
+                 fs::create_directory(layout.main / ProgramFolderName);
+                 if (::geteuid() == 0) {
+                     EXPECT_EQ(::chown(layout.source.c_str(), 65534, 65534), 0);
+                 }
+                 fs::permissions(layout.source, fs::perms::set_uid | fs::perms::set_gid |
+                                                    fs::perms::sticky_bit | fs::perms::owner_all |
+                                                    fs::perms::group_read | fs::perms::group_exec |
+                                                    fs::perms::others_read |
+                                                    fs::perms::others_exec);
+                 return std::shared_ptr<void>();
+             },
+         .attributes = {},
+         .result = StepResult::Done,
+         .sourceStays = false,
+         .target = Target::Program,
+         .inPgm = {ProgramFileName},
+         .messageStart = "",
+         .targetPermissions = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec});
+    cases.push_back({.name = "TargetIsASymbolicLinkToTheSource",
+                     .onSmallDisk = false,
+                     .programSize = 5000,
+                     .arrange =
+                         [](const Layout& layout) {
+                             fs::create_directory(layout.main / ProgramFolderName);
+                             fs::create_symlink(layout.source, layout.target);
+                             return std::shared_ptr<void>();
+                         },
+                     .attributes = {},
+                     .result = StepResult::Failed,
+                     .sourceStays = true,
+                     .target = Target::Program,
+                     .inPgm = {ProgramFileName},
+                     .messageStart = error});
+    cases.push_back({.name = "PgmIsALinkToTheMainFolder",
+                     .onSmallDisk = false,
+                     .programSize = 5000,
+                     .arrange =
+                         [](const Layout& layout) {
+                             fs::create_directory_symlink(layout.main,
+                                                          layout.main / ProgramFolderName);
+                             return std::shared_ptr<void>();
+                         },
+                     .attributes = {},
+                     .result = StepResult::Failed,
+                     .sourceStays = true,
+                     .target = Target::Program,
+                     .inPgm = {ProgramFolderName, ProgramFileName},
+                     .messageStart = error});
+    cases.push_back({.name = "TargetIsASymbolicLinkElsewhere",
+                     .onSmallDisk = false,
+                     .programSize = 5000,
+                     .arrange =
+                         [](const Layout& layout) {
+                             fs::create_directory(layout.main / ProgramFolderName);
+                             Write(layout.main / "elsewhere", "somebody's data");
+                             fs::permissions(layout.main / "elsewhere",
+                                             fs::perms::owner_read | fs::perms::owner_write);
+                             fs::create_symlink(layout.main / "elsewhere", layout.target);
+                             return std::shared_ptr<void>();
+                         },
+                     .attributes = {},
+                     .result = StepResult::Done,
+                     .sourceStays = false,
+                     .target = Target::Program,
+                     .inPgm = {ProgramFileName},
+                     .messageStart = ""});
 #endif
     return cases;
 }

@@ -7,16 +7,22 @@
 
 namespace tarvik::testing {
 
+// One row of a case table, with its line number in the file.
+struct TsvRow {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
 // Rows of a tab-separated case table; blank lines and lines starting with "#" are skipped.
 // Every row is padded to at least `columns` fields so trailing empty fields may be left off.
-inline std::vector<std::vector<std::string>> ReadTsv(const std::string& path, std::size_t columns) {
+inline std::vector<TsvRow> ReadTsv(const std::string& path, std::size_t columns) {
     std::ifstream file(path);
     if (!file) {
         throw std::runtime_error("cannot open case table " + path);
     }
-    std::vector<std::vector<std::string>> rows;
+    std::vector<TsvRow> rows;
     std::string line;
-    while (std::getline(file, line)) {
+    for (int number = 1; std::getline(file, line); ++number) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
@@ -28,7 +34,7 @@ inline std::vector<std::vector<std::string>> ReadTsv(const std::string& path, st
         }
         fields.push_back(line.substr(start));
         fields.resize(std::max(fields.size(), columns));
-        rows.push_back(std::move(fields));
+        rows.push_back({number, std::move(fields)});
     }
     return rows;
 }
