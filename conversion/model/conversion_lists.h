@@ -10,8 +10,8 @@ struct ConversionList {
     std::string_view objectName;
     int tailLimit; // characters after the caret that an insertion keeps
     std::span<const std::string_view> entries;
-    bool invertible; // "Inverse" turns its ratios round
-    bool fitsScreen; // its height follows the screen
+    bool invertible = false; // "Inverse" turns its ratios round
+    bool fitsScreen = true;  // its height follows the screen
 };
 
 // The six lists in the order ListBox1 to ListBox6.

@@ -45,7 +45,10 @@ bool MakeFolder(const std::filesystem::path& path) {
 std::filesystem::file_time_type ToDosResolution(std::filesystem::file_time_type time) {
     using namespace std::chrono;
     const auto system = file_clock::to_sys(time);
-    std::tm local = files::LocalTime(system_clock::to_time_t(floor<seconds>(system)));
+    // Setup has one thread: the C library's own copy of the local time is safe to take.
+    const std::time_t whole = system_clock::to_time_t(floor<seconds>(system));
+    const std::tm* found = std::localtime(&whole);
+    std::tm local = found != nullptr ? *found : std::tm{};
     // Outside the years 1980 to 2107 the nearest time the form can hold.
     const auto setTime = [&local](int year, int month, int day, int hour, int minute, int second) {
         local.tm_year = year - 1900;

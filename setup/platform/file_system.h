@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -30,7 +29,5 @@ std::error_code SyncFolderOf(const std::filesystem::path& target);
 
 // True when both names lead to one file (a hard link, a symbolic link, or a linked folder).
 bool SameFile(const std::filesystem::path& first, const std::filesystem::path& second);
-
-std::tm LocalTime(std::time_t time);
 
 } // namespace tarvik::setup::files

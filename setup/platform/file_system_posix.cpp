@@ -82,10 +82,4 @@ bool SameFile(const fs::path& first, const fs::path& second) {
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::tm LocalTime(std::time_t time) {
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local;
-}
-
 } // namespace tarvik::setup::files

@@ -83,10 +83,4 @@ bool SameFile(const fs::path& first, const fs::path& second) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-std::tm LocalTime(std::time_t time) {
-    std::tm local{};
-    localtime_s(&local, &time);
-    return local;
-}
-
 } // namespace tarvik::setup::files

@@ -138,8 +138,8 @@ struct DisplayRule {
     const char* position;
     const char* input;
     const char* result;
-    const char* aa;
-    const char* w2;
+    const char* aa = "";
+    const char* w2 = "";
     InputSelection selection;
 };
 
@@ -174,8 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "0",
                     .input = "2*3",
                     .result = "6",
-                    .aa = "",
-                    .w2 = "",
                     .selection = {3, 3, 0}},
         DisplayRule{.name = "editing the line blanks the marker and leaves the caret to the face",
                     .commands =
@@ -187,8 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "0",
                     .input = "2*4",
                     .result = "6",
-                    .aa = "",
-                    .w2 = "",
                     .selection = {3, 3, 0}},
         DisplayRule{.name = "an error clears the marker and keeps the history position",
                     .commands =
@@ -202,8 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "-1",
                     .input = "2*-3",
                     .result = "Error",
-                    .aa = "",
-                    .w2 = "",
                     .selection = {4, 4, 0}},
         DisplayRule{.name = "a history step shows its entry beside the marker, caret at the end",
                     .commands =
@@ -217,7 +211,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .input = "1+1",
                     .result = "2",
                     .aa = "5",
-                    .w2 = "",
                     .selection = {3, 3, 0}},
         DisplayRule{.name = "an insertion goes before the selection, the caret after it",
                     .commands =
@@ -230,8 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "0",
                     .input = "1+2{m}3",
                     .result = "",
-                    .aa = "",
-                    .w2 = "",
                     .selection = {6, 6, 0}},
         DisplayRule{.name = "W2 inserts the storage at the caret and clears the marker",
                     .commands =
@@ -245,7 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "0",
                     .input = "75",
                     .result = "5",
-                    .aa = "",
                     .w2 = "7",
                     .selection = {1, 1, 0}},
         DisplayRule{.name = "ResultTo copies the result and its units as shown",
@@ -273,8 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "0",
                     .input = "",
                     .result = "4",
-                    .aa = "",
-                    .w2 = "",
                     .selection = {0, 0, 0}},
         DisplayRule{.name = "Clear Result keeps the input line and its caret",
                     .commands =
@@ -286,8 +274,6 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "0",
                     .input = "4",
                     .result = "",
-                    .aa = "",
-                    .w2 = "",
                     .selection = {1, 1, 0}},
         DisplayRule{.name = "Clear All keeps W2 and the history position",
                     .commands =
@@ -303,23 +289,19 @@ INSTANTIATE_TEST_SUITE_P(
                     .position = "-1",
                     .input = "",
                     .result = "",
-                    .aa = "",
                     .w2 = "9",
                     .selection = {0, 0, 0}},
-        DisplayRule{
-            .name = "an invalid exponent changes nothing on the screen",
-            .commands =
-                [](CalculatorModel& m) {
-                    Calc(m, "4");
-                    return Calc(m, "1{m^x}");
-                },
-            .marker = " ",
-            .position = "0",
-            .input = "1{m^x}",
-            .result = "4",
-            .aa = "",
-            .w2 = "",
-            .selection = {1, 1, 0}}),
+        DisplayRule{.name = "an invalid exponent changes nothing on the screen",
+                    .commands =
+                        [](CalculatorModel& m) {
+                            Calc(m, "4");
+                            return Calc(m, "1{m^x}");
+                        },
+                    .marker = " ",
+                    .position = "0",
+                    .input = "1{m^x}",
+                    .result = "4",
+                    .selection = {1, 1, 0}}),
     [](const ::testing::TestParamInfo<DisplayRule>& row) {
         return "rule" + std::to_string(row.index);
     });

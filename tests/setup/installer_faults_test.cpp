@@ -77,15 +77,15 @@ struct Layout {
 
 struct FaultCase {
     const char* name;
-    bool onSmallDisk;
-    std::size_t programSize;
+    bool onSmallDisk = false;
+    std::size_t programSize = 5000;
     // Lays out the fault; returns what must stay alive while the copy runs.
     std::function<std::shared_ptr<void>(const Layout&)> arrange;
-    CopyAttributes attributes;
+    CopyAttributes attributes = {};
     StepResult result;
     bool sourceStays;
     Target target;
-    std::set<std::string> inPgm;
+    std::set<std::string> inPgm = {ProgramFileName};
     std::string messageStart;
     // The installed copy's permissions, where the row is about them.
     std::optional<fs::perms> targetPermissions = std::nullopt;
@@ -111,29 +111,23 @@ std::vector<FaultCase> Cases() {
     const std::string error = "ERROR in ";
     std::vector<FaultCase> cases = {
         {.name = "TargetIsAHardLinkToTheSource",
-         .onSmallDisk = false,
-         .programSize = 5000,
          .arrange =
              [](const Layout& layout) {
                  fs::create_directory(layout.main / ProgramFolderName);
                  fs::create_hard_link(layout.source, layout.target);
                  return std::shared_ptr<void>();
              },
-         .attributes = {},
          .result = StepResult::Failed,
          .sourceStays = true,
          .target = Target::Program,
-         .inPgm = {ProgramFileName},
          .messageStart = error},
         {.name = "DiskFillsWhileReplacing",
          .onSmallDisk = true,
          .programSize = 600000,
          .arrange = OldTarget,
-         .attributes = {},
          .result = StepResult::Failed,
          .sourceStays = true,
          .target = Target::Old,
-         .inPgm = {ProgramFileName},
          .messageStart = error},
         {.name = "DiskFillsOnAFreshInstall",
          .onSmallDisk = true,
@@ -143,35 +137,26 @@ std::vector<FaultCase> Cases() {
                  fs::create_directory(layout.main / ProgramFolderName);
                  return std::shared_ptr<void>();
              },
-         .attributes = {},
          .result = StepResult::Failed,
          .sourceStays = true,
          .target = Target::Absent,
          .inPgm = {},
          .messageStart = error},
         {.name = "TimeCannotBeSet",
-         .onSmallDisk = false,
-         .programSize = 5000,
          .arrange = OldTarget,
          .attributes = CopyAttributes{.setLastWriteTime = Refused<fs::file_time_type>},
          .result = StepResult::Failed,
          .sourceStays = true,
          .target = Target::Old,
-         .inPgm = {ProgramFileName},
          .messageStart = error},
         {.name = "PermissionsCannotBeSet",
-         .onSmallDisk = false,
-         .programSize = 5000,
          .arrange = OldTarget,
          .attributes = CopyAttributes{.setPermissions = Refused<fs::perms>},
          .result = StepResult::Failed,
          .sourceStays = true,
          .target = Target::Old,
-         .inPgm = {ProgramFileName},
          .messageStart = error},
         {.name = "AKilledEarlierRunLeftItsTemporaryFile",
-         .onSmallDisk = false,
-         .programSize = 5000,
          .arrange =
              [](const Layout& layout) {
                  OldTarget(layout);
@@ -186,33 +171,26 @@ std::vector<FaultCase> Cases() {
                  Write(layout.main / ProgramFolderName / "notes.Ab12Cd", "the user's own file");
                  return std::shared_ptr<void>();
              },
-         .attributes = {},
          .result = StepResult::Done,
          .sourceStays = false,
          .target = Target::Program,
          .inPgm = {ProgramFileName, "notes.Ab12Cd"},
          .messageStart = ""},
         {.name = "SourceCannotBeDeleted",
-         .onSmallDisk = false,
-         .programSize = 5000,
          .arrange =
              [](const Layout& layout) {
                  OldTarget(layout);
                  return std::shared_ptr<void>(std::make_shared<UndeletableFile>(layout.source));
              },
-         .attributes = {},
          .result = StepResult::PartlyDone,
          .sourceStays = true,
          .target = Target::Program,
-         .inPgm = {ProgramFileName},
          .messageStart = "The program was copied to "},
     };
 #ifndef _WIN32
     // As root, from a file somebody else unpacked with set-uid and set-gid bits.
     cases.push_back(
         {.name = "ASetUidSourceGivesAPlainProgram",
-         .onSmallDisk = false,
-         .programSize = 5000,
          .arrange =
              [](const Layout& layout) {
                  fs::create_directory(layout.main / ProgramFolderName);
@@ -226,47 +204,36 @@ std::vector<FaultCase> Cases() {
                                                     fs::perms::others_exec);
                  return std::shared_ptr<void>();
              },
-         .attributes = {},
          .result = StepResult::Done,
          .sourceStays = false,
          .target = Target::Program,
-         .inPgm = {ProgramFileName},
          .messageStart = "",
          .targetPermissions = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec});
     cases.push_back({.name = "TargetIsASymbolicLinkToTheSource",
-                     .onSmallDisk = false,
-                     .programSize = 5000,
                      .arrange =
                          [](const Layout& layout) {
                              fs::create_directory(layout.main / ProgramFolderName);
                              fs::create_symlink(layout.source, layout.target);
                              return std::shared_ptr<void>();
                          },
-                     .attributes = {},
                      .result = StepResult::Failed,
                      .sourceStays = true,
                      .target = Target::Program,
-                     .inPgm = {ProgramFileName},
                      .messageStart = error});
     cases.push_back({.name = "PgmIsALinkToTheMainFolder",
-                     .onSmallDisk = false,
-                     .programSize = 5000,
                      .arrange =
                          [](const Layout& layout) {
                              fs::create_directory_symlink(layout.main,
                                                           layout.main / ProgramFolderName);
                              return std::shared_ptr<void>();
                          },
-                     .attributes = {},
                      .result = StepResult::Failed,
                      .sourceStays = true,
                      .target = Target::Program,
                      .inPgm = {ProgramFolderName, ProgramFileName},
                      .messageStart = error});
     cases.push_back({.name = "TargetIsASymbolicLinkElsewhere",
-                     .onSmallDisk = false,
-                     .programSize = 5000,
                      .arrange =
                          [](const Layout& layout) {
                              fs::create_directory(layout.main / ProgramFolderName);
@@ -276,11 +243,9 @@ std::vector<FaultCase> Cases() {
                              fs::create_symlink(layout.main / "elsewhere", layout.target);
                              return std::shared_ptr<void>();
                          },
-                     .attributes = {},
                      .result = StepResult::Done,
                      .sourceStays = false,
                      .target = Target::Program,
-                     .inPgm = {ProgramFileName},
                      .messageStart = ""});
 #endif
     return cases;
