@@ -2,6 +2,8 @@
 
 #include "qtsupport/latin1_text.h"
 
+#include <QScopedValueRollback>
+
 namespace tarvik {
 
 CalculatorController::CalculatorController(QObject* parent) : QObject(parent) {}
@@ -14,8 +16,13 @@ void CalculatorController::Tell(const Display& display, bool conversionShownBefo
     emit effectsDue(display);
     // The switch shows and hides the window; its own close box only hides it.
     if (display.ConversionShown() != conversionShownBefore) {
-        emit conversionWindowWanted(display.ConversionShown());
+        emit conversionWindowWanted(display.ConversionShown(), !keyboardStays_);
     }
+}
+
+void CalculatorController::SwitchUseUnitsKeepingKeyboard() {
+    const QScopedValueRollback keep(keyboardStays_, true);
+    Do(&CalculatorModel::UseUnitsToggled, !model_.Shown().settings.UseUnits);
 }
 
 } // namespace tarvik

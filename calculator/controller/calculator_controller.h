@@ -26,6 +26,9 @@ class CalculatorController : public QObject {
         const bool conversionShown = model_.Shown().ConversionShown();
         Tell((model_.*command)(std::forward<Arguments>(arguments)...), conversionShown);
     }
+    // Use Units switched by its key: the unit conversion window that opens leaves the keyboard
+    // where it was.
+    void SwitchUseUnitsKeepingKeyboard();
     // The input line's caret and selection as the user left them: nothing to show.
     void SelectionSeen(InputSelection selection) { model_.SelectionSeen(selection); }
 
@@ -36,12 +39,13 @@ class CalculatorController : public QObject {
     void messageRaised(const QString& message);
     void stateChanged(const tarvik::Display& display);
     void effectsDue(const tarvik::Display& display);
-    void conversionWindowWanted(bool shown);
+    void conversionWindowWanted(bool shown, bool takesKeyboard);
 
   private:
     void Tell(const Display& display, bool conversionShownBefore);
 
     CalculatorModel model_;
+    bool keyboardStays_ = false;
 };
 
 } // namespace tarvik

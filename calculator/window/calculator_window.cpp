@@ -11,7 +11,6 @@
 #include "ui_calculator_window.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -96,7 +95,8 @@ TForm2::TForm2(CalculatorController& controller, QWidget* parent)
     // Use Units from anywhere in the window.
     auto* useUnits = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_U), this);
     useUnits->setContext(Qt::WindowShortcut);
-    connect(useUnits, &QShortcut::activated, ui->CheckBox1, &QCheckBox::toggle);
+    connect(useUnits, &QShortcut::activated, &controller_,
+            &CalculatorController::SwitchUseUnitsKeepingKeyboard);
 
     connect(&controller_, &CalculatorController::messageRaised, this,
             [](const QString& message) { ShowMessage(message); });

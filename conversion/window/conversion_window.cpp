@@ -35,10 +35,11 @@ TForm3::TForm3(CalculatorController& controller, QWidget* parent)
     OnListChoice(ui->ListBox6, [this] { ListBox6Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::CheckBox1Click);
     connect(&controller_, &CalculatorController::stateChanged, this, &TForm3::Show);
-    // Shown by the calculator's switch, the window leaves the keyboard where it was.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     connect(&controller_, &CalculatorController::conversionWindowWanted, this,
-            &QWidget::setVisible);
+            [this](bool shown, bool takesKeyboard) {
+                setAttribute(Qt::WA_ShowWithoutActivating, !takesKeyboard);
+                setVisible(shown);
+            });
     // Escape puts the window away as its close box does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
