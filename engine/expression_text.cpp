@@ -8,6 +8,11 @@ std::size_t Index(int position) {
     return static_cast<std::size_t>(position) - 1;
 }
 
+// The characters from first to last, both included; none when last is before first.
+std::size_t Length(int first, int last) {
+    return last < first ? 0 : static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1;
+}
+
 } // namespace
 
 char ExpressionText::At(int position) const {
@@ -15,7 +20,7 @@ char ExpressionText::At(int position) const {
 }
 
 void ExpressionText::Replace(int first, int last, std::string_view replacement) {
-    text_.replace(Index(first), static_cast<std::size_t>(last - first + 1), replacement);
+    text_.replace(Index(first), Length(first, last), replacement);
 }
 
 void ExpressionText::Erase(int position) {
@@ -23,7 +28,7 @@ void ExpressionText::Erase(int position) {
 }
 
 std::string_view ExpressionText::Slice(int first, int last) const {
-    return std::string_view(text_).substr(Index(first), static_cast<std::size_t>(last - first + 1));
+    return std::string_view(text_).substr(Index(first), Length(first, last));
 }
 
 int ExpressionText::Find(char c, int from) const {

@@ -12,7 +12,8 @@ namespace tarvik::setup {
 class ShellSession {
   public:
     ShellSession();
-    ~ShellSession();
+    // Windows ends COM here, so it stays a destructor of its own everywhere.
+    ~ShellSession(); // NOLINT(performance-trivially-destructible)
     ShellSession(const ShellSession&) = delete;
     ShellSession& operator=(const ShellSession&) = delete;
 };
