@@ -114,19 +114,30 @@ class Output {
     bool failed_ = false;
 };
 
-// A message about one expression; `where` names it ("line 3: ") when a run reads several that
-// the messages must tell apart.
-void WriteAbout(std::string_view where, std::string_view message) {
-    if (where.empty()) {
+// Where an expression came from, when a run reads several that its messages must tell apart:
+// "line" 3 of a file, "expression" 2 of the arguments; no kind at the prompt or for one alone.
+struct Source {
+    const char* kind = nullptr;
+    std::size_t number = 0;
+
+    // "line 3: ", made only when there is a message to write.
+    std::string Prefix() const {
+        return kind == nullptr ? "" : std::string(kind) + " " + std::to_string(number) + ": ";
+    }
+};
+
+// A message about one expression, named by its source.
+void WriteAbout(const Source& source, std::string_view message) {
+    if (source.kind == nullptr) {
         WriteError(message);
     } else {
-        Complain(std::string(where) + std::string(message));
+        Complain(source.Prefix() + std::string(message));
     }
 }
 
 // One answer line on stdout; the engine's messages go to stderr, a reported error's before its
 // Error line, an invalid exponent's after it. True when the expression gave a defined value.
-bool Answer(tarvik::CalculatorModel& model, std::string_view expression, std::string_view where,
+bool Answer(tarvik::CalculatorModel& model, std::string_view expression, const Source& source,
             Output& out, std::string& line) {
     using tarvik::Calculated;
     model.InputEdited(expression);
@@ -134,21 +145,22 @@ bool Answer(tarvik::CalculatorModel& model, std::string_view expression, std::st
     const bool gaveValue =
         shown.calculated == Calculated::Value || shown.calculated == Calculated::Undefined;
     if (shown.calculated == Calculated::Refused) {
-        WriteAbout(where, *shown.message);
+        WriteAbout(source, *shown.message);
     }
-    line = shown.calculated == Calculated::BadExponent ? "Error" : shown.result;
+    line.clear();
+    tarvik::AppendPrintable(line,
+                            shown.calculated == Calculated::BadExponent ? "Error" : shown.result);
     if (gaveValue && shown.settings.UseUnits) {
         line += ' ';
-        line += shown.units;
+        tarvik::AppendPrintable(line, shown.units);
     }
-    line = tarvik::PrintableText(line);
     line += '\n';
     out.Write(line);
     if (shown.calculated == Calculated::BadExponent) {
-        WriteAbout(where, *shown.message);
+        WriteAbout(source, *shown.message);
     }
     if (shown.calculated == Calculated::Undefined) {
-        Complain(std::string(where) + "the result of " + std::string(expression) +
+        Complain(source.Prefix() + "the result of " + std::string(expression) +
                  " is undefined or out of range");
     }
     return shown.calculated == Calculated::Value;
@@ -165,8 +177,7 @@ Status ReadStandardInput(tarvik::CalculatorModel& model, Output& out) {
     tarvik::LineInput input(interactive);
     bool allSucceeded = true;
     std::string answer;
-    std::string where;
-    for (long number = 1; !out.Failed(); ++number) {
+    for (std::size_t number = 1; !out.Failed(); ++number) {
         if (interactive && !out.Flush()) {
             break;
         }
@@ -186,8 +197,8 @@ Status ReadStandardInput(tarvik::CalculatorModel& model, Output& out) {
             }
         } else {
             // At the prompt the line in question is the one just typed.
-            where = interactive ? "" : "line " + std::to_string(number) + ": ";
-            allSucceeded = Answer(model, *line, where, out, answer) && allSucceeded;
+            const Source source{interactive ? nullptr : "line", number};
+            allSucceeded = Answer(model, *line, source, out, answer) && allSucceeded;
         }
     }
     if (input.Failed()) {
@@ -223,11 +234,10 @@ Status Run(int argc, char** argv, Output& out) {
     }
     bool allSucceeded = true;
     std::string answer;
-    std::string where;
     const std::size_t count = options.expressions.size();
     for (std::size_t i = 0; i < count; ++i) {
-        where = count > 1 ? "expression " + std::to_string(i + 1) + ": " : "";
-        allSucceeded = Answer(model, options.expressions[i], where, out, answer) && allSucceeded;
+        const Source source{count > 1 ? "expression" : nullptr, i + 1};
+        allSucceeded = Answer(model, options.expressions[i], source, out, answer) && allSucceeded;
         if (out.Failed()) {
             return RunFailed;
         }

@@ -2,20 +2,24 @@
 
 namespace tarvik {
 
-std::string PrintableText(std::string_view text) {
+void AppendPrintable(std::string& out, std::string_view text) {
     static constexpr char Hex[] = "0123456789abcdef";
-    std::string escaped;
-    escaped.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
-            escaped += "\\x";
-            escaped += Hex[byte >> 4U];
-            escaped += Hex[byte & 0xfU];
+            out += "\\x";
+            out += Hex[byte >> 4U];
+            out += Hex[byte & 0xfU];
         } else {
-            escaped += c;
+            out += c;
         }
     }
+}
+
+std::string PrintableText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    AppendPrintable(escaped, text);
     return escaped;
 }
 

@@ -11,6 +11,8 @@ inline constexpr std::size_t MaxMessageLength = 4000;
 // Text made safe for a terminal: control bytes written as \xHH, so that no unit name or
 // expression can move the cursor or retitle the window.
 std::string PrintableText(std::string_view text);
+// The same, added to the end of out.
+void AppendPrintable(std::string& out, std::string_view text);
 
 // A message made safe for a terminal: control bytes written as \xHH (a message echoes the
 // working text, which may hold anything), and a message longer than MaxMessageLength shortened

@@ -11,7 +11,6 @@ std::string ErrorReport::Text() const {
 Engine::Engine() = default;
 
 Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& settings) {
-    settings_ = settings;
     report_.reset();
     invalidFloat_.reset();
     NormaliseExpression(expression);
@@ -37,17 +36,15 @@ Evaluation Engine::Evaluate(std::string_view expression, const EngineSettings& s
         soleOperand_ = whole;
         return evaluation::Value{soleOperand_.value, soleOperand_.units};
     }
-    bool undefined = false;
-    for (int i = 0; i < count && !undefined; ++i) {
+    for (int i = 0; i < count; ++i) {
         const Operation& operation = recording_.OperationTable()[static_cast<std::size_t>(i)];
-        undefined = !run_.RunOperation(operation, settings_);
-        if (undefined && !run_.Refusal().empty()) {
+        if (!run_.RunOperation(operation, settings)) {
+            if (run_.Refusal().empty()) {
+                return evaluation::Undefined{};
+            }
             ReportError(run_.Refusal(), 0);
             return evaluation::Refused{*report_, true};
         }
-    }
-    if (undefined) {
-        return evaluation::Undefined{};
     }
     // The last operation recorded writes the last reference handed out: the result.
     const ResultEntry& last = run_.ResultTable()[static_cast<std::size_t>(count) - 1];

@@ -66,8 +66,6 @@ inline bool Succeeded(const Evaluation& outcome) {
 // evaluation, for diagnostics.
 class Engine {
   public:
-    static constexpr int MaxOperations = Recording::MaxOperations;
-    static constexpr int MaxNesting = Recording::MaxNesting;
     // Room reserved at construction: enough for everyday expressions and small enough to come
     // from the heap rather than a mapping of its own, which a one-expression process pays for.
     static constexpr std::size_t InitialTableRoom = 32;
@@ -108,7 +106,6 @@ class Engine {
     // Reading or reducing stops at a reported error or an exponent that is not a number.
     bool Stopped() const { return report_.has_value() || invalidFloat_.has_value(); }
 
-    EngineSettings settings_; // those of the evaluation under way
     ExpressionText text_;
     Recording recording_{InitialTableRoom};
     OperationRun run_{InitialTableRoom};

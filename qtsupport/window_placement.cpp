@@ -1,12 +1,10 @@
 #include "qtsupport/window_placement.h"
 
-#include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 

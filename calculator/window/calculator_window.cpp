@@ -123,10 +123,7 @@ void SetText(QLineEdit* edit, const std::string& text) {
 
 void TForm2::ShowState(const Display& display) {
     const QScopedValueRollback showing(showing_, true);
-    {
-        const QSignalBlocker quiet(ui->Edit1);
-        SetText(ui->Edit1, display.input);
-    }
+    SetText(ui->Edit1, display.input);
     SetText(ui->Edit2, display.result);
     SetText(ui->Edit3, display.units);
     SetText(ui->EditA, display.aa);

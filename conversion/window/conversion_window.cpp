@@ -34,7 +34,7 @@ TForm3::TForm3(CalculatorController& controller, QWidget* parent)
     OnListChoice(ui->ListBox5, [this] { ListBox5Click(); });
     OnListChoice(ui->ListBox6, [this] { ListBox6Click(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::CheckBox1Click);
-    connect(&controller_, &CalculatorController::stateChanged, this, &TForm3::Show);
+    connect(&controller_, &CalculatorController::ratiosTurned, this, &TForm3::TurnRatios);
     connect(&controller_, &CalculatorController::conversionWindowWanted, this,
             [this](bool shown, bool takesKeyboard) {
                 setAttribute(Qt::WA_ShowWithoutActivating, !takesKeyboard);
@@ -100,10 +100,7 @@ void TForm3::CheckBox1Click() {
     controller_.Do(&CalculatorModel::InverseToggled, ui->CheckBox1->isChecked());
 }
 
-// The ratios read as the Inverse setting says; turning an entry round is idempotent, so the
-// entries are made to agree with the setting as they are, with no memory of what was shown.
-void TForm3::Show(const Display& display) {
-    const bool inverse = display.inverse;
+void TForm3::TurnRatios(bool inverse) {
     {
         const QSignalBlocker quiet(ui->CheckBox1);
         ui->CheckBox1->setChecked(inverse);
@@ -115,10 +112,7 @@ void TForm3::Show(const Display& display) {
         QListWidget* widget = ListFor(list);
         for (int row = 0; row < widget->count(); ++row) {
             QListWidgetItem* item = widget->item(row);
-            const QString shown = FromLatin1(InverseEntry(ToLatin1(item->text()), inverse));
-            if (shown != item->text()) {
-                item->setText(shown);
-            }
+            item->setText(FromLatin1(InverseEntry(ToLatin1(item->text()), inverse)));
         }
     }
 }

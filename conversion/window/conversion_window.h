@@ -14,7 +14,6 @@ namespace tarvik {
 
 class CalculatorController;
 struct ConversionList;
-struct Display;
 
 // The unit conversion window: six lists whose entries go into the calculator's input line.
 // Closing it only hides it; the calculator window owns its life.
@@ -40,8 +39,8 @@ class TForm3 : public QWidget {
   private:
     QListWidget* ListFor(const ConversionList& list) const;
     void InsertEntry(const QListWidget* widget, int tailLimit);
-    // The lists' ratios turned round or back as the calculator's state says.
-    void Show(const Display& display);
+    // The Inverse switch and the lists' ratios turned round, or back.
+    void TurnRatios(bool inverse);
 
     std::unique_ptr<Ui::TForm3> ui;
     CalculatorController& controller_;

@@ -39,7 +39,7 @@ UserFolder DesktopFolderPath() {
     return {std::filesystem::path(QFile::encodeName(folder).toStdString()), ""};
 }
 
-// As the XDG Base Directory Specification says: a relative XDG_DATA_HOME is ignored.
+// A relative XDG_DATA_HOME counts as unset, as freedesktop systems agree.
 UserFolder ApplicationsFolderPath() {
     const auto home = HomeFolder();
     if (!home) {

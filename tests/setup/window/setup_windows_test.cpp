@@ -217,7 +217,7 @@ class SetupWindowsTest : public QObject {
         QCOMPARE(fs::exists(desktop), !desktopMissing);
     }
 
-    // A relative XDG_DATA_HOME is ignored, as the XDG Base Directory Specification says; without
+    // A relative XDG_DATA_HOME counts as unset, as freedesktop systems agree; without
     // a usable home no shortcut is written anywhere, and the user is told why.
     void theUsersFoldersFollowTheEnvironment_data() {
         QTest::addColumn<QByteArray>("home");
