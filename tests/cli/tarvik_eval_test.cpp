@@ -201,11 +201,19 @@ TEST(TarvikEvalMessages, ALongMessageIsShortenedInTheMiddleOnStderrOnly) {
     EXPECT_TRUE(run.err.ends_with("222+()\n")) << "the tail is kept";
 }
 
+// Keys reach the program only once its prompt is there: a slow start (a loaded machine, the
+// sanitizers) would otherwise meet Ctrl-C before the program has taken it over.
+constexpr const char* AwaitPrompt =
+    "await() { for i in $(seq 400); do [ \"$(grep -o '> ' {out} 2>/dev/null | wc -l)\" -ge $1 ] "
+    "&& return; sleep 0.05; done; }; ";
+
 TEST(TarvikEvalPrompt, EditsLinesKeepsHistoryAndTakesHelpAndQuit) {
     // A terminal of its own: "script" gives the program a pseudo-terminal.
-    const ProcessRun run = Shell("(printf '2*3\\r'; sleep 0.3; printf '\\033[A\\r'; sleep 0.3; "
-                                 "printf 'help\\r'; sleep 0.3; printf ' quit\\r'; sleep 0.3) | "
-                                 "script -qec {eval} /dev/null >{out} 2>{err}");
+    const ProcessRun run =
+        Shell(std::string(AwaitPrompt) +
+              "(await 1; printf '2*3\\r'; await 2; printf '\\033[A\\r'; await 3; "
+              "printf 'help\\r'; await 4; printf ' quit\\r'; sleep 0.3) | "
+              "script -qec {eval} /dev/null >{out} 2>{err}");
     EXPECT_EQ(run.status, 0);
     const auto answers = [&run] {
         std::size_t count = 0;
@@ -221,8 +229,9 @@ TEST(TarvikEvalPrompt, EditsLinesKeepsHistoryAndTakesHelpAndQuit) {
 }
 
 TEST(TarvikEvalPrompt, CtrlCAbandonsTheLineAndCtrlDLeaves) {
-    const ProcessRun run = Shell("(sleep 0.3; printf '12+3'; sleep 0.3; printf '\\003'; sleep 0.3; "
-                                 "printf '4*5\\r'; sleep 0.3; printf '\\004'; sleep 0.3) | "
+    const ProcessRun run = Shell(std::string(AwaitPrompt) +
+                                 "(await 1; printf '12+3'; sleep 0.3; printf '\\003'; await 2; "
+                                 "printf '4*5\\r'; await 3; printf '\\004'; sleep 0.3) | "
                                  "script -qec {eval} /dev/null >{out} 2>{err}");
     EXPECT_EQ(run.status, 0) << "Ctrl-D on an empty line is the end of the session";
     EXPECT_EQ(run.out.find("15 {NULL}"), std::string::npos) << "the abandoned line: " << run.out;
