@@ -7,7 +7,6 @@ usage: window_frames_e2e.py TARVIK25 [SCREENSHOT.png]   (on an X server of its o
 """
 import subprocess
 import sys
-import time
 
 from atspi_session import Checks, wait_for
 
@@ -37,7 +36,8 @@ def frame(xid):
 def main():
     screen = [int(v) for v in run("xdpyinfo").split("dimensions:")[1].split()[0].split("x")]
     manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    # A window mapped before the manager has taken the screen would get no frame.
+    wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or None)
     program = subprocess.Popen([sys.argv[1]], stderr=subprocess.DEVNULL)
     checks = Checks()
     try:
