@@ -122,7 +122,9 @@ TEST_F(DesktopEntry, TheDesktopsLauncherStartsTheProgramFromAnyFolder) {
         const fs::path target = main / "PGM" / "Tarvik25";
         const fs::path ran = folder / "ran";
         fs::create_directories(target.parent_path());
+        // Written aside and renamed, so that the test never reads a half-written report.
         std::ofstream(target) << "#!/bin/sh\nprintf '%s\\n%s' \"$0\" \"$(pwd)\" > '" << ran.string()
+                              << ".part' && mv '" << ran.string() << ".part' '" << ran.string()
                               << "'\n";
         fs::permissions(target, fs::perms::owner_all);
         const fs::path link = folder / "Tarvik25.desktop";
