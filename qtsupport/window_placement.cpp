@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,56 +35,81 @@ bool FrameKnown(const QWidget* window) {
     return window->frameGeometry() != window->geometry();
 }
 
-void PlaceFrame(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect frame = window->frameGeometry();
-    const QPoint place = PlaceInside(frame, screen->availableGeometry());
-    if (place == frame.topLeft()) {
-        return;
-    }
-    // Once the frame is known QWidget::move places it; before, it would place the client area.
+// Puts the window's frame there: before the window manager has framed it, the manager is asked
+// to put the frame (not the client area) at that place, so that the title bar shows. The widget
+// is moved too, or its show would put its window back where the widget was.
+void MoveFrameTo(QWidget* window, QPoint place) {
     window->move(place);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFramePosition(place);
+    }
 }
 
-// Looks for the frame a window manager puts round a new window, for a while, and places the
-// window by it once it is there. Gives up on a platform without frames.
+// Where the window's frame belongs on its screen; its current place on no screen.
+QPoint FramePlace(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    const QRect frame = window->frameGeometry();
+    return screen == nullptr ? frame.topLeft() : PlaceInside(frame, screen->availableGeometry());
+}
+
+// True when it had to move the window.
+bool PlaceFrame(QWidget* window) {
+    const QPoint place = FramePlace(window);
+    if (place == window->frameGeometry().topLeft()) {
+        return false;
+    }
+    MoveFrameTo(window, place);
+    return true;
+}
+
+// Watches a new window for a while once its manager has framed it, and places it again by the
+// frame's real size; only by a frame read alike twice in a row, since a busy manager and Qt may
+// briefly disagree about it. Gives up on a platform without frames. Stays with the window when
+// done, as the sign that it has been placed once.
 class FramePlacement : public QObject {
   public:
     explicit FramePlacement(QWidget* window) : QObject(window), window_(window) {
-        setObjectName(QStringLiteral("FramePlacement"));
+        setObjectName(PlacementName);
         connect(&timer_, &QTimer::timeout, this, &FramePlacement::Look);
         timer_.start(LookEveryMs);
     }
 
+    static constexpr QLatin1StringView PlacementName{"FramePlacement"};
+
   private:
     void Look() {
-        if (FrameKnown(window_)) {
-            PlaceFrame(window_);
-        } else if (++looks_ < MaxLooks) {
-            return;
+        const QRect frame = FrameKnown(window_) ? window_->frameGeometry() : QRect();
+        if (!frame.isNull() && frame == lastFrame_) {
+            looksInPlace_ = PlaceFrame(window_) ? 0 : looksInPlace_ + 1;
         }
-        timer_.stop();
-        deleteLater();
+        lastFrame_ = frame;
+        if (looksInPlace_ >= SettledLooks || ++looks_ >= MaxLooks) {
+            timer_.stop();
+        }
     }
 
     static constexpr int LookEveryMs = 20;
-    static constexpr int MaxLooks = 500; // ten seconds, for a slow start on a busy machine
+    static constexpr int SettledLooks = 25; // half a second in place
+    static constexpr int MaxLooks = 500;    // ten seconds, for a slow start on a busy machine
     QWidget* window_;
     QTimer timer_;
+    QRect lastFrame_;
     int looks_ = 0;
+    int looksInPlace_ = 0;
 };
 
 } // namespace
 
 void KeepOnScreen(QWidget* window) {
-    PlaceFrame(window);
-    if (!FrameKnown(window) && window->findChild<QObject*>(QStringLiteral("FramePlacement"),
-                                                           Qt::FindDirectChildrenOnly) == nullptr) {
-        new FramePlacement(window);
+    if (window->findChild<QObject*>(FramePlacement::PlacementName, Qt::FindDirectChildrenOnly) !=
+        nullptr) {
+        PlaceFrame(window);
+        return;
     }
+    // The first show, not framed yet: the designed place is the frame's. Only the first, since a
+    // frame Qt never learns of would otherwise move the window down by its title bar each time.
+    MoveFrameTo(window, FramePlace(window));
+    new FramePlacement(window);
 }
 
 bool ScrollSidewaysToFit(QWidget* window, const QScreen* screen) {

@@ -12,9 +12,10 @@ namespace tarvik {
 // corner kept on the screen when it is larger than the area).
 QPoint PlaceInside(const QRect& frame, const QRect& available);
 
-// Moves a window that is being shown by PlaceInside on its own screen, by its frame: once now, and
+// Places a window that is being shown by PlaceInside on its own screen, by its frame: its
+// designed place is taken as the frame's, so that the title bar is never above the screen; and
 // once more when the window manager has put its frame round it (the frame's size is not known
-// before), so that the title bar is never above the screen.
+// before). Call from its showEvent.
 void KeepOnScreen(QWidget* window);
 
 // A window wider than the screen's available width takes that width and scrolls its content

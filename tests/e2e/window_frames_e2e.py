@@ -33,11 +33,27 @@ def frame(xid):
     return (x - left, y - top, width + left + right, height + top + bottom)
 
 
+def start_window_manager():
+    """openbox, once it has taken the screen (a window mapped before would get no frame); on a
+    busy machine it now and then fails to start, and is then started again."""
+    for _ in range(3):
+        manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        took = wait_for(lambda: manager.poll() is not None or
+                        "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or None)
+        if took and manager.poll() is None:
+            return manager
+        manager.kill()
+        manager.wait(10)
+    return None
+
+
 def main():
     screen = [int(v) for v in run("xdpyinfo").split("dimensions:")[1].split()[0].split("x")]
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # A window mapped before the manager has taken the screen would get no frame.
-    wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or None)
+    manager = start_window_manager()
+    if manager is None:
+        print("FAIL: openbox did not take the screen")
+        return 1
     program = subprocess.Popen([sys.argv[1]], stderr=subprocess.DEVNULL)
     checks = Checks()
     try:
