@@ -28,6 +28,15 @@ def main():
                 return said
             time.sleep(0.1)
 
+    def quiet(still=0.5, timeout=15.0):
+        """Waits until Orca has said nothing for a moment."""
+        deadline = time.monotonic() + timeout
+        size, since = len(spoken()), time.monotonic()
+        while time.monotonic() - since < still and time.monotonic() < deadline:
+            time.sleep(0.05)
+            if len(spoken()) != size:
+                size, since = len(spoken()), time.monotonic()
+
     program = subprocess.Popen([sys.argv[1]], stderr=subprocess.DEVNULL)
     checks = Checks()
     try:
@@ -42,6 +51,10 @@ def main():
                             expression else None, 5)
             checks.check("the input line reads " + expression, line is not None,
                          text(find(app(), "text", "Input Edit Line")))
+            # Orca interrupts its speech at each key it handles; one still busy with the echo of
+            # the typing would handle Enter after the program had answered and cut the answer off.
+            # A listener waits for the echo too.
+            quiet()
             key("Return")
 
         checks.check("the calculator window is there",
