@@ -34,4 +34,6 @@ answer() {
         fi
         sleep 0.1
     done
+    echo "the message box $1 stayed" >&2
+    return 1
 }
