@@ -202,7 +202,9 @@ TEST(TarvikEvalMessages, ALongMessageIsShortenedInTheMiddleOnStderrOnly) {
 }
 
 // Keys reach the program only once its prompt is there: a slow start (a loaded machine, the
-// sanitizers) would otherwise meet Ctrl-C before the program has taken it over.
+// sanitizers) would otherwise meet Ctrl-C before the program has taken it over. "script" runs the
+// program through $SHELL; "exec" keeps that shell out of the terminal's foreground group, where
+// dash (SHELL unset or /bin/sh) would be ended by the Ctrl-C meant for the program.
 constexpr const char* AwaitPrompt =
     "await() { for i in $(seq 400); do [ \"$(grep -o '> ' {out} 2>/dev/null | wc -l)\" -ge $1 ] "
     "&& return; sleep 0.05; done; }; ";
@@ -213,7 +215,7 @@ TEST(TarvikEvalPrompt, EditsLinesKeepsHistoryAndTakesHelpAndQuit) {
         Shell(std::string(AwaitPrompt) +
               "(await 1; printf '2*3\\r'; await 2; printf '\\033[A\\r'; await 3; "
               "printf 'help\\r'; await 4; printf ' quit\\r'; sleep 0.3) | "
-              "script -qec {eval} /dev/null >{out} 2>{err}");
+              "script -qec \"exec {eval}\" /dev/null >{out} 2>{err}");
     EXPECT_EQ(run.status, 0);
     const auto answers = [&run] {
         std::size_t count = 0;
@@ -232,7 +234,7 @@ TEST(TarvikEvalPrompt, CtrlCAbandonsTheLineAndCtrlDLeaves) {
     const ProcessRun run = Shell(std::string(AwaitPrompt) +
                                  "(await 1; printf '12+3'; sleep 0.3; printf '\\003'; await 2; "
                                  "printf '4*5\\r'; await 3; printf '\\004'; sleep 0.3) | "
-                                 "script -qec {eval} /dev/null >{out} 2>{err}");
+                                 "script -qec \"exec {eval}\" /dev/null >{out} 2>{err}");
     EXPECT_EQ(run.status, 0) << "Ctrl-D on an empty line is the end of the session";
     EXPECT_EQ(run.out.find("15 {NULL}"), std::string::npos) << "the abandoned line: " << run.out;
     EXPECT_NE(run.out.find("20 {NULL}"), std::string::npos)
