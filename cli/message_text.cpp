@@ -16,21 +16,18 @@ void AppendPrintable(std::string& out, std::string_view text) {
     }
 }
 
-std::string PrintableText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    AppendPrintable(escaped, text);
-    return escaped;
-}
-
 std::string PrintableMessage(std::string_view message) {
+    std::string printable;
     if (message.size() <= MaxMessageLength) {
-        return PrintableText(message);
+        AppendPrintable(printable, message);
+        return printable;
     }
     const std::size_t kept = MaxMessageLength / 2;
     const std::size_t left = message.size() - 2 * kept;
-    return PrintableText(message.substr(0, kept)) + " [... " + std::to_string(left) +
-           " characters left out ...] " + PrintableText(message.substr(message.size() - kept));
+    AppendPrintable(printable, message.substr(0, kept));
+    printable += " [... " + std::to_string(left) + " characters left out ...] ";
+    AppendPrintable(printable, message.substr(message.size() - kept));
+    return printable;
 }
 
 std::string_view TrimBlanks(std::string_view line) {

@@ -8,10 +8,8 @@ namespace tarvik {
 // Longest message written whole; a longer one keeps its head and tail.
 inline constexpr std::size_t MaxMessageLength = 4000;
 
-// Text made safe for a terminal: control bytes written as \xHH, so that no unit name or
-// expression can move the cursor or retitle the window.
-std::string PrintableText(std::string_view text);
-// The same, added to the end of out.
+// Adds text to the end of out made safe for a terminal: control bytes written as \xHH, so that
+// no unit name or expression can move the cursor or retitle the window.
 void AppendPrintable(std::string& out, std::string_view text);
 
 // A message made safe for a terminal: control bytes written as \xHH (a message echoes the
